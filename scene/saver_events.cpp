@@ -41,6 +41,9 @@ void AttachInputHandlers(Saver& s) {
       .mouse_down = [&s](const tk::MouseEvent&) { UnloadAndEnd(s); },
       .mouse_move = [&s](const tk::MouseEvent& e) { OnMouseMove(s, s.FormMove, e); },
   });
+  // A close from outside ends the saver as input does; left to itself the
+  // window would go and the show would run on unseen.
+  s.form->SetCloseRequest([&s] { UnloadAndEnd(s); });
   s.Display->SetInputHandlers({
       .mouse_down =
           [&s](const tk::MouseEvent&) {

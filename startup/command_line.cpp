@@ -8,4 +8,14 @@ char16_t SwitchCharacter(const tk::Text& tail) {
   return tail.size() >= 2 ? AsciiUpper(tail[1]) : u'\0';
 }
 
+Face FaceOf(const tk::Text& tail) {
+  if (tail.empty()) return Face::kSaver;
+  switch (SwitchCharacter(tail)) {
+    case u'S': return Face::kSaver;
+    case u'P': return Face::kPreview;
+    case u'C': return Face::kDialog;
+    default: return Face::kNone;
+  }
+}
+
 }  // namespace orvella

@@ -13,4 +13,9 @@ char16_t AsciiUpper(char16_t c);
 // shorter. It alone selects the mode.
 char16_t SwitchCharacter(const tk::Text& tail);
 
+// What a tail opens: the saver (with "S" or an empty tail), the preview
+// ("P"), the settings dialog ("C"), or nothing, for a start that ends at once.
+enum class Face { kSaver, kPreview, kDialog, kNone };
+Face FaceOf(const tk::Text& tail);
+
 }  // namespace orvella

@@ -19,22 +19,28 @@ bool AnotherInstanceOnScreen(tk::System& sys) {
   return saver || dialog;
 }
 
+// Only a start that will show the saver or the dialog claims the screen: a
+// mistyped switch starting at the same moment must not turn a real saver away.
+bool LosesTheClaim(tk::System& sys, Face face) {
+  return (face == Face::kSaver || face == Face::kDialog) && !sys.ClaimInstance();
+}
+
 }  // namespace
 
 void Main(tk::System& sys, Music& music) {
-  if (AnotherInstanceOnScreen(sys)) sys.End();
-
   const tk::Text tail = sys.CommandTail();
   const char16_t mode = SwitchCharacter(tail);
+  const Face face = FaceOf(tail);
+  if (AnotherInstanceOnScreen(sys) || LosesTheClaim(sys, face)) sys.End();
 
   // The preview and the settings dialog come with their own windows; until
   // then those modes end here, as an unrecognised switch does.
-  if (mode == u'P') sys.End();
+  if (face == Face::kPreview) sys.End();
 
   Settings settings;
   LoadSettings(settings, sys.PrivateProfile(), sys.AppFolder());
-  if (mode == u'C') sys.End();
-  if (!tail.empty() && mode != u'S') sys.End();
+  if (face == Face::kDialog) sys.End();
+  if (face == Face::kNone) sys.End();
 
   if (mode == u'S') sys.ShowCursor(false);
 

@@ -120,6 +120,11 @@ class Form {
   // Key preview is always on: every key reaches the form's key handler.
   virtual void SetInputHandlers(InputHandlers handlers) = 0;
   virtual void SetQueryUnload(std::function<void()> handler) = 0;
+  // A request from outside to close: the window manager's or the system's
+  // close, the window destroyed under the program, the session ending, or the
+  // process told to stop (a signal). Delivered inside a yield like input.
+  // Without a handler the backend unloads the form.
+  virtual void SetCloseRequest(std::function<void()> handler) = 0;
 };
 
 // The Windows drawing and window calls the scenes make, with Windows' meaning.
@@ -174,6 +179,11 @@ class System {
   virtual int ShowCursor(bool show) = 0;
   // A top-level window whose title is exactly this, or 0.
   virtual Hwnd FindWindow(const Text& title) = 0;
+  // Claims, atomically, the one place on the screen that a saver or a settings
+  // dialog holds, and keeps it until the program ends. False when another
+  // program holds it: two starts at the same moment cannot both win, as they
+  // can both miss the other's window.
+  virtual bool ClaimInstance() = 0;
 };
 
 }  // namespace tk

@@ -59,6 +59,13 @@ TEST(Input, KeysAndClicksAlwaysEnd) {
   }
 }
 
+TEST(Input, ACloseRequestFromOutsideEndsLikeInput) {
+  const Ending e = Drive(u"/s", {Input{.kind = Input::Kind::kClose}});
+  EXPECT_EQ(e.outcome, Outcome::kEnded);
+  EXPECT_EQ(e.at_yield, 2);
+  EXPECT_EQ(e.tail_of_log, (std::vector<std::string>{"Unload", "ShowCursor", "End"}));
+}
+
 TEST(Input, OnlyAClickOnTheDiscClearsRunning) {
   EXPECT_EQ(Drive(u"/s", {Click(Target::kDisplay)}).running, num::kFalse);
   EXPECT_EQ(Drive(u"/s", {Click(Target::kForm)}).running, num::kTrue);

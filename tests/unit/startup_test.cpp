@@ -88,6 +88,33 @@ TEST(SingleInstance, ComesFirstForEveryMode) {
   }
 }
 
+TEST(SingleInstance, TheClaimIsTakenOnlyByTheSaverAndTheDialog) {
+  struct Case {
+    std::u16string tail;
+    bool claims;
+  } cases[] = {{u"/s", true}, {u"", true}, {u"/c", true}, {u"/p 1234", false}, {u"/x", false}};
+  for (const Case& c : cases) {
+    for (bool held_elsewhere : {false, true}) {
+      TestSystem sys({.command_tail = c.tail, .instance_claimed_elsewhere = held_elsewhere});
+      RecordingMusic music(sys);
+      sys.StopAtYield(3);
+      RunProgram(sys, music);
+      const auto calls = orvella::testing::Names(
+          sys.Log().Only({Op::kFindWindow, Op::kClaimInstance, Op::kShowCursor, Op::kShow}));
+      std::vector<std::string> expected = {"FindWindow", "FindWindow"};
+      if (c.claims) expected.push_back("ClaimInstance");
+      if (c.claims && !held_elsewhere && c.tail != u"/c") {
+        if (c.tail == u"/s") expected.push_back("ShowCursor");
+        expected.push_back("Show");
+      }
+      EXPECT_EQ(calls, expected) << std::string(c.tail.begin(), c.tail.end()) << held_elsewhere;
+      if (held_elsewhere && c.claims) {
+        EXPECT_EQ(sys.PrivateProfile().Reads(), 0) << "ends before the settings";
+      }
+    }
+  }
+}
+
 TEST(SingleInstance, OtherTitlesDoNotCount) {
   for (const tk::Text title : {u"Orvella_main", u"Orvella", u"Orvellaの設定 ", u"orvellaの設定"}) {
     EXPECT_EQ(ModeOf(Start(u"/s", {title})), Mode::kSaverCursorHidden);

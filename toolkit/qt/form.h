@@ -47,6 +47,9 @@ class QtForm final : public Form {
   void SetQueryUnload(std::function<void()> handler) override {
     query_unload_ = std::move(handler);
   }
+  void SetCloseRequest(std::function<void()> handler) override {
+    close_request_ = std::move(handler);
+  }
 
   // HWND_TOPMOST: the window stays above the others from now on.
   void StayOnTop();
@@ -71,6 +74,7 @@ class QtForm final : public Form {
   std::vector<std::unique_ptr<QtLabel>> labels_;
   std::vector<std::unique_ptr<QtTimer>> timers_;
   std::function<void()> query_unload_;
+  std::function<void()> close_request_;
 };
 
 }  // namespace tk::qt

@@ -105,4 +105,6 @@ Hwnd QtSystem::FindWindow(const Text& title) {
   return 0;
 }
 
+bool QtSystem::ClaimInstance() { return true; }
+
 }  // namespace tk::qt

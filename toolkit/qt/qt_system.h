@@ -40,6 +40,7 @@ class QtSystem final : public System {
 
   int ShowCursor(bool show) override;
   Hwnd FindWindow(const Text& title) override;
+  bool ClaimInstance() override;
 
  private:
   Handles handles_;

@@ -8,6 +8,8 @@ namespace tk::test {
 const char* NameOf(Op op) {
   switch (op) {
     case Op::kFindWindow: return "FindWindow";
+    case Op::kClaimInstance: return "ClaimInstance";
+    case Op::kCloseRequest: return "CloseRequest";
     case Op::kShowCursor: return "ShowCursor";
     case Op::kCreateForm: return "CreateForm";
     case Op::kFormMove: return "FormMove";

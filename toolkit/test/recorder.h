@@ -14,6 +14,8 @@ namespace tk::test {
 
 enum class Op {
   kFindWindow,
+  kClaimInstance,
+  kCloseRequest,
   kShowCursor,
   kCreateForm,
   kFormMove,

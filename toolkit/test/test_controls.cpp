@@ -150,6 +150,15 @@ void TestForm::Unload() {
   design_.caption.clear();
 }
 
+void TestForm::RequestClose() {
+  sys_.Log().Add(Op::kCloseRequest);
+  if (close_request_) {
+    close_request_();
+  } else {
+    Unload();
+  }
+}
+
 PictureBox& TestForm::AddPictureBox(const PictureBoxDesign& design) {
   pictures_.push_back(std::make_unique<TestPictureBox>(sys_, design));
   return *pictures_.back();

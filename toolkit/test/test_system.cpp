@@ -44,6 +44,10 @@ void TestSystem::DoEvents() {
 void TestSystem::Deliver(const Input& input) {
   TestForm* form = LastForm();
   if (!form) return;
+  if (input.kind == Input::Kind::kClose) {
+    form->RequestClose();
+    return;
+  }
   const InputHandlers* handlers = &form->Handlers();
   if (input.target == Target::kDisplay) {
     TestPictureBox* box = form->FirstVisiblePicture();
@@ -60,6 +64,8 @@ void TestSystem::Deliver(const Input& input) {
       break;
     case Input::Kind::kMouseMove:
       if (handlers->mouse_move) handlers->mouse_move(event);
+      break;
+    case Input::Kind::kClose:
       break;
   }
 }
@@ -101,6 +107,11 @@ Hwnd TestSystem::FindWindow(const Text& title) {
   }
   const auto& others = config_.existing_windows;
   return std::find(others.begin(), others.end(), title) != others.end() ? 1 : 0;
+}
+
+bool TestSystem::ClaimInstance() {
+  log_.Add(Op::kClaimInstance);
+  return !config_.instance_claimed_elsewhere;
 }
 
 Hdc TestSystem::RegisterPicture(TestPictureBox* box) {

@@ -31,6 +31,8 @@ struct Config {
   Text app_folder = u"/opt/orvella";
   // Titles of windows of other programs on the screen.
   std::vector<Text> existing_windows;
+  // Another program holds the instance claim (see System::ClaimInstance).
+  bool instance_claimed_elsewhere = false;
   // Built-in pictures by name, with their sizes.
   std::map<std::string, std::pair<int, int>> pictures = {
       {"space", {320, 221}},   {"planet1", {280, 280}}, {"planet2", {280, 280}},
@@ -42,7 +44,8 @@ struct Config {
 enum class Target { kForm, kDisplay };
 
 struct Input {
-  enum class Kind { kKey, kMouseDown, kMouseMove } kind = Kind::kKey;
+  // kClose: a close request from outside, to the form whatever the target.
+  enum class Kind { kKey, kMouseDown, kMouseMove, kClose } kind = Kind::kKey;
   Target target = Target::kForm;
   float x = 0;
   float y = 0;
@@ -96,6 +99,7 @@ class TestSystem final : public System, private Gdi {
   void Randomize() override;
   int ShowCursor(bool show) override;
   Hwnd FindWindow(const Text& title) override;
+  bool ClaimInstance() override;
 
   // For the controls.
   Hdc RegisterPicture(TestPictureBox* box);
@@ -226,6 +230,9 @@ class TestForm final : public Form {
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;
   void SetInputHandlers(InputHandlers handlers) override { handlers_ = std::move(handlers); }
   void SetQueryUnload(std::function<void()> handler) override { query_unload_ = std::move(handler); }
+  void SetCloseRequest(std::function<void()> handler) override { close_request_ = std::move(handler); }
+  // What the backend does with a close request from outside.
+  void RequestClose();
 
   const FormDesign& Design() const { return design_; }
   bool Shown() const { return shown_; }
@@ -247,6 +254,7 @@ class TestForm final : public Form {
   std::vector<std::unique_ptr<TestTimer>> timers_;
   InputHandlers handlers_;
   std::function<void()> query_unload_;
+  std::function<void()> close_request_;
 };
 
 }  // namespace tk::test

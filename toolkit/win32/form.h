@@ -42,6 +42,9 @@ class Win32Form final : public Form, private WindowOwner, private LabelCanvas {
   void SetQueryUnload(std::function<void()> handler) override {
     query_unload_ = std::move(handler);
   }
+  void SetCloseRequest(std::function<void()> handler) override {
+    close_request_ = std::move(handler);
+  }
 
   // The window, or nullptr once the form is unloaded.
   HWND Window() const { return window_; }
@@ -65,6 +68,7 @@ class Win32Form final : public Form, private WindowOwner, private LabelCanvas {
   std::vector<std::unique_ptr<Win32Timer>> timers_;
   InputHandlers handlers_;
   std::function<void()> query_unload_;
+  std::function<void()> close_request_;
 };
 
 }  // namespace tk::win32

@@ -121,6 +121,8 @@ Hwnd Win32System::FindWindow(const Text& title) {
   return ToHandle(FindWindowA(nullptr, ToAnsi(title).c_str()));
 }
 
+bool Win32System::ClaimInstance() { return true; }
+
 void Win32System::RunWhileFormsLive() {
   const auto any_window = [this] {
     return std::any_of(forms_.begin(), forms_.end(), [](const auto& form) { return form->Window(); });

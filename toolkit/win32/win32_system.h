@@ -44,6 +44,7 @@ class Win32System final : public System {
 
   int ShowCursor(bool show) override;
   Hwnd FindWindow(const Text& title) override;
+  bool ClaimInstance() override;
 
   // The message loop of a program that lives on after start-up returns: it
   // ends when no form has a window left.
