@@ -10,11 +10,14 @@ bash scripts/deps.sh test
 # Empty when there is no Windows program: a build directory made with one
 # forgets it.
 windows_program=
+wine_helpers=
 if command -v x86_64-w64-mingw32-g++ >/dev/null; then
   bash scripts/build-windows.sh -DORVELLA_WERROR=ON
+  cmake --build build-win --target orvella_wine_helpers --parallel "$(nproc)"
   windows_program=$PWD/build-win/Orvella.scr
+  wine_helpers=$PWD/build-win/wine-helpers
 fi
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELLA_WERROR=ON \
-      "-DORVELLA_WINDOWS_PROGRAM=$windows_program"
+      "-DORVELLA_WINDOWS_PROGRAM=$windows_program" "-DORVELLA_WINE_HELPERS=$wine_helpers"
 cmake --build build-test --parallel "$(nproc)"
 ctest --test-dir build-test --output-on-failure --timeout 300
