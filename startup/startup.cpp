@@ -27,7 +27,7 @@ bool LosesTheClaim(tk::System& sys, Face face) {
 
 }  // namespace
 
-void Main(tk::System& sys, Music& music) {
+void Main(tk::System& sys, Settings& settings, Music& music) {
   const tk::Text tail = sys.CommandTail();
   const char16_t mode = SwitchCharacter(tail);
   const Face face = FaceOf(tail);
@@ -37,7 +37,6 @@ void Main(tk::System& sys, Music& music) {
   // then those modes end here, as an unrecognised switch does.
   if (face == Face::kPreview) sys.End();
 
-  Settings settings;
   LoadSettings(settings, sys.PrivateProfile(), sys.AppFolder());
   if (face == Face::kDialog) sys.End();
   if (face == Face::kNone) sys.End();

@@ -7,7 +7,8 @@ namespace orvella::testing {
 
 Outcome RunProgram(tk::test::TestSystem& sys, Music& music) {
   try {
-    Main(sys, music);
+    Settings settings;
+    Main(sys, settings, music);
   } catch (const tk::test::ProgramEnded&) {
     return Outcome::kEnded;
   } catch (const tk::test::ScriptFinished&) {

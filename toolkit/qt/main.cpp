@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "music/music.h"
+#include "settings/settings.h"
 #include "startup/startup.h"
 #include "toolkit/qt/command_tail.h"
 #include "toolkit/qt/qt_system.h"
@@ -16,8 +17,9 @@ int main(int argc, char** argv) {
   QApplication app(qt_argc, qt_argv);
 
   tk::qt::QtSystem sys(tail);
+  orvella::Settings settings;
   orvella::SilentMusic music;
-  orvella::Main(sys, music);
+  orvella::Main(sys, settings, music);
   // Start-up returns only for the modes that live on in the event loop.
   return app.exec();
 }

@@ -1,5 +1,6 @@
 // The program: the saver's start-up on the Win32 backend, as Orvella.scr.
 #include "music/music.h"
+#include "settings/settings.h"
 #include "startup/startup.h"
 #include "toolkit/win32/command_tail.h"
 #include "toolkit/win32/text.h"
@@ -8,8 +9,9 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   tk::win32::Win32System sys(tk::win32::CommandTail(tk::win32::FromWide(GetCommandLineW())));
+  orvella::Settings settings;
   orvella::SilentMusic music;
-  orvella::Main(sys, music);
+  orvella::Main(sys, settings, music);
   // Start-up returns only for the modes that live on in the message loop.
   sys.RunWhileFormsLive();
   return 0;
