@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "scene/frame.h"
 #include "scene/scenes.h"
 #include "scene/star_field.h"
@@ -57,8 +59,10 @@ void PlanetDeparture(Saver& s) {
     if (s.FrameT > 40) break;
     s.sys.Sleep(50);
   }
-  // Covers the whole disc; the next arrival's first frame shows it.
-  s.Display->FillBox(0, 0, s.ScreenW, s.ScreenH, tk::Rgb(0, 0, 0));
+  // Covers the whole disc, on a portrait screen too, where the disc is wider
+  // than the screen; the next arrival's first frame shows it.
+  s.Display->FillBox(0, 0, std::max(s.ScreenW, s.DiscSize), std::max(s.ScreenH, s.DiscSize),
+                     tk::Rgb(0, 0, 0));
 }
 
 }  // namespace orvella

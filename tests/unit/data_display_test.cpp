@@ -75,19 +75,22 @@ TEST(DataDisplay, EachFrameCopiesEverySquareColumnByColumn) {
 }
 
 TEST(DataDisplay, JitterBelowAHalfKeepsASquareAboveShiftsIt) {
+  // The first number moves the square across, the second down.
   struct Case {
-    float r;
-    int shift;
-  } cases[] = {{0.0f, 0}, {0.4f, 0}, {0.49f, 0}, {0.51f, 1}, {0.6f, 1}, {0.999999f, 1}};
+    float rx, ry;
+    int shift_x, shift_y;
+  } cases[] = {{0.0f, 0.0f, 0, 0},   {0.4f, 0.4f, 0, 0},   {0.49f, 0.49f, 0, 0},
+               {0.51f, 0.51f, 1, 1}, {0.6f, 0.6f, 1, 1},   {0.999999f, 0.999999f, 1, 1},
+               {0.2f, 0.8f, 0, 1},   {0.8f, 0.2f, 1, 0}};
   for (const Case& c : cases) {
     Ticker t;
     t.s().ShimmerX = 224;
-    t.s().ShimmerY = 224;
-    t.sys.QueueRandom({c.r, c.r});
+    t.s().ShimmerY = 200;
+    t.sys.QueueRandom({c.rx, c.ry});
     t.Run(u"a", u"a", -6);
     const auto first_square = t.OntoDisc(Op::kBitBlt).front();
-    EXPECT_EQ(first_square[1], 224 + c.shift) << c.r;
-    EXPECT_EQ(first_square[2], 224 + c.shift) << c.r;
+    EXPECT_EQ(first_square[1], 224 + c.shift_x) << c.rx << ", " << c.ry;
+    EXPECT_EQ(first_square[2], 200 + c.shift_y) << c.rx << ", " << c.ry;
   }
 }
 

@@ -28,15 +28,40 @@ SaverRun RunSaver(tk::test::TestSystem& sys, const Settings& settings, Music& mu
   return run;
 }
 
-std::vector<std::string> Names(const std::vector<tk::test::Call>& calls) {
+namespace {
+
+template <typename Render>
+std::vector<std::string> Rendered(const std::vector<tk::test::Call>& calls, Render render) {
   std::vector<std::string> out;
   for (const auto& c : calls) {
     if (c.op == tk::test::Op::kNote) {
       out.emplace_back(c.text.begin(), c.text.end());
     } else {
-      out.emplace_back(tk::test::NameOf(c.op));
+      out.push_back(render(c));
     }
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> Names(const std::vector<tk::test::Call>& calls) {
+  return Rendered(calls, [](const tk::test::Call& c) { return std::string(tk::test::NameOf(c.op)); });
+}
+
+std::vector<std::string> Described(const std::vector<tk::test::Call>& calls) {
+  return Rendered(calls, [](const tk::test::Call& c) { return c.ToString(); });
+}
+
+std::vector<std::string> Repeated(int times, const std::vector<std::string>& frame) {
+  std::vector<std::string> out;
+  for (int i = 0; i < times; ++i) out.insert(out.end(), frame.begin(), frame.end());
+  return out;
+}
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
 

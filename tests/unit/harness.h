@@ -48,5 +48,13 @@ SaverRun RunSaver(tk::test::TestSystem& sys, const Settings& settings, Music& mu
 
 // The log rendered as names, for comparing the order of events.
 std::vector<std::string> Names(const std::vector<tk::test::Call>& calls);
+// The same with each call's arguments, as in "ShowCursor(1)"; notes stay
+// their bare text.
+std::vector<std::string> Described(const std::vector<tk::test::Call>& calls);
+
+// The expected shape of a run: `times` copies of one frame's names.
+std::vector<std::string> Repeated(int times, const std::vector<std::string>& frame);
+// Stretches of a run, one after another.
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts);
 
 }  // namespace orvella::testing

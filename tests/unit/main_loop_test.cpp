@@ -50,6 +50,14 @@ TEST(MainLoop, ParadeComesBetweenPassesNeverBeforeTheFirst) {
   const std::vector<int> expected_start = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1};
   ASSERT_GE(tour.planets.size(), expected_start.size());
   EXPECT_EQ(std::vector<int>(tour.planets.begin(), tour.planets.begin() + 19), expected_start);
+  // A cycle is 200 frames of arrival, 41 of departure and the loop's own
+  // yield; the parade is 2064 frames.
+  std::vector<long> expected_yields(8, 242);
+  expected_yields.push_back(2064);
+  expected_yields.insert(expected_yields.end(), 8, 242);
+  expected_yields.push_back(2064);
+  EXPECT_EQ(std::vector<long>(tour.yields_per_run.begin(), tour.yields_per_run.begin() + 18),
+            expected_yields);
 }
 
 TEST(MainLoop, DataDisplayRunsOnlyWhenDataModeIsOne) {

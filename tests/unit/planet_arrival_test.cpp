@@ -60,6 +60,19 @@ TEST(PlanetArrival, TwoHundredFramesEachWithStarsAndASleep) {
   // before the zoom.
   EXPECT_EQ(f.sys.Log().Count(Op::kFillBox), 200u + 1 + 1);
   EXPECT_TRUE(f.sys.LastForm()->FirstVisiblePicture()->AutoRedraw());
+  // The whole scene, call by call (the stars' pixels left out): the star
+  // flight, the captions, the working copy, the zoom and the rest copy.
+  using orvella::testing::Joined;
+  using orvella::testing::Repeated;
+  const auto expected = Joined({
+      {"AutoRedraw"},
+      Repeated(100, {"FillBox", "Refresh", "DoEvents", "Sleep"}),
+      {"Caption", "Caption", "Caption", "LabelLeft", "LabelLeft"},
+      {"FillBox", "FillBox", "PictureResize", "BitBlt", "StretchMode"},
+      Repeated(100, {"FillBox", "StretchBlt", "Refresh", "DoEvents", "Sleep"}),
+      {"BitBlt"},
+  });
+  EXPECT_EQ(orvella::testing::Names(f.sys.Log().Calls()), expected);
 }
 
 TEST(PlanetArrival, CaptionsWaitBeyondTheRightEdge) {

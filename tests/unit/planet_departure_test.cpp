@@ -10,13 +10,15 @@ using orvella::testing::SceneFixture;
 using tk::test::Op;
 
 struct Departure {
+  explicit Departure(tk::test::Config config) : f(std::move(config)) {}
   std::vector<tk::test::Call> frames;
   SceneFixture f;
 };
 
-std::unique_ptr<Departure> Depart(int planet, float random) {
-  auto d = std::make_unique<Departure>();
+std::unique_ptr<Departure> Depart(int planet, float random, tk::test::Config config = {}) {
+  auto d = std::make_unique<Departure>(std::move(config));
   d->f.s().PlanetNo = planet;
+  d->f.sys.Log().Keep({Op::kRnd});
   d->f.sys.QueueRandom({random});
   orvella::PlanetDeparture(d->f.s());
   d->frames = d->f.OntoDisc(Op::kStretchBlt);
@@ -24,18 +26,25 @@ std::unique_ptr<Departure> Depart(int planet, float random) {
 }
 
 TEST(PlanetDeparture, FramesMatchTheWorkedValues) {
+  // The last two columns: a picture half as high as it is wide, 280 by 140,
+  // grows in height by its own factor and stays centred.
   struct Row {
-    int frame, width, x_left, x_right, y;
+    int frame, width, x_left, x_right, y, flat_height, flat_y;
   } rows[] = {
-      {1, 281, 204, 244, 224},    {2, 282, 183, 263, 223},    {10, 318, 5, 405, 205},
-      {20, 426, -249, 551, 151},  {40, 852, -862, 738, -62},  {41, 881, -896, 744, -76},
+      {1, 281, 204, 244, 224, 140, 294},    {2, 282, 183, 263, 223, 141, 294},
+      {10, 318, 5, 405, 205, 158, 285},     {20, 426, -249, 551, 151, 213, 258},
+      {40, 852, -862, 738, -62, 426, 151},  {41, 881, -896, 744, -76, 440, 144},
   };
   const auto left = Depart(1, 0.25f);   // floor(0.5): slides left
   const auto right = Depart(1, 0.75f);  // floor(1.5): slides right
+  tk::test::Config flat_pictures;
+  flat_pictures.pictures["planet2"] = {280, 140};
+  const auto flat = Depart(2, 0.25f, flat_pictures);
   EXPECT_EQ(left->f.s().FlyDir, 0);
   EXPECT_EQ(right->f.s().FlyDir, 1);
   ASSERT_EQ(left->frames.size(), 41u);
   ASSERT_EQ(right->frames.size(), 41u);
+  ASSERT_EQ(flat->frames.size(), 41u);
   for (const Row& r : rows) {
     const auto& l = left->frames[std::size_t(r.frame - 1)];
     const auto& rt = right->frames[std::size_t(r.frame - 1)];
@@ -46,6 +55,12 @@ TEST(PlanetDeparture, FramesMatchTheWorkedValues) {
     EXPECT_EQ(l[2], r.y) << "frame " << r.frame;
     EXPECT_EQ(l[5], left->f.s().Pic_Orgn[1]->DeviceContext()) << "drawn from the picture itself";
     EXPECT_EQ(l[8], 280);
+    const auto& fl = flat->frames[std::size_t(r.frame - 1)];
+    EXPECT_EQ((std::array<double, 4>{fl[1], fl[2], fl[3], fl[4]}),
+              (std::array<double, 4>{double(r.x_left), double(r.flat_y), double(r.width),
+                                     double(r.flat_height)}))
+        << "280 by 140, frame " << r.frame;
+    EXPECT_EQ(fl[9], 140);
   }
   EXPECT_EQ(left->frames[10][1], -19) << "frame 11 is the first to start off the disc";
 }
@@ -76,6 +91,56 @@ TEST(PlanetDeparture, FortyOneFramesFortySleepsThenABlackDisc) {
   const auto order = orvella::testing::Names(log.Only({Op::kRandomize, Op::kStretchMode, Op::kStretchBlt}));
   EXPECT_EQ(order[0], "Randomize");
   EXPECT_EQ(order[1], "StretchMode");
+  const auto seeding = orvella::testing::Names(log.Only({Op::kRandomize, Op::kRnd, Op::kStretchMode}));
+  ASSERT_GE(seeding.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(seeding.begin(), seeding.begin() + 3),
+            (std::vector<std::string>{"Randomize", "Rnd", "StretchMode"}));
+  // The whole scene, call by call (the stars left out).
+  using orvella::testing::Joined;
+  using orvella::testing::Repeated;
+  const auto expected = Joined({
+      {"AutoRedraw", "Caption", "Randomize", "StretchMode"},
+      Repeated(40, {"FillBox", "StretchBlt", "Refresh", "DoEvents", "Sleep"}),
+      {"FillBox", "StretchBlt", "Refresh", "DoEvents"},
+      {"FillBox"},
+  });
+  EXPECT_EQ(orvella::testing::Names(log.Only({Op::kAutoRedraw, Op::kCaption, Op::kRandomize,
+                                              Op::kStretchMode, Op::kFillBox, Op::kStretchBlt,
+                                              Op::kRefresh, Op::kDoEvents, Op::kSleep})),
+            expected);
+}
+
+// The last fill leaves the whole disc black, even where a portrait screen
+// makes the disc wider than the screen; on a landscape screen it is the
+// screen's size.
+TEST(PlanetDeparture, EndsWithTheWholeDiscBlack) {
+  struct Case {
+    int width, height;
+    int fill_right, fill_bottom;
+  } cases[] = {
+      {1024, 768, 1024, 768},
+      {1920, 1080, 1920, 1080},
+      {1024, 1024, 1024, 1024},
+      {768, 1366, 1326, 1366},
+      {600, 1024, 984, 1024},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " by " + std::to_string(c.height));
+    // Sliding right, so that the last frame draws the planet at the disc's right side.
+    const auto d = Depart(1, 0.75f, {.screen_width = c.width, .screen_height = c.height});
+    const auto& fill = d->f.sys.Log().Calls().back();
+    ASSERT_EQ(fill.op, Op::kFillBox);
+    EXPECT_EQ((std::array<double, 5>{fill[1], fill[2], fill[3], fill[4], fill[5]}),
+              (std::array<double, 5>{0, 0, double(c.fill_right), double(c.fill_bottom),
+                                     double(tk::Rgb(0, 0, 0))}));
+    const tk::test::TestPictureBox& disc = *d->f.sys.LastForm()->FirstVisiblePicture();
+    const int size = d->f.s().DiscSize;
+    int lit = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) lit += disc.PixelAt(x, y) != tk::Rgb(0, 0, 0);
+    }
+    EXPECT_EQ(lit, 0);
+  }
 }
 
 }  // namespace

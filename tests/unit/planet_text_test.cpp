@@ -17,6 +17,8 @@ using orvella::PlanetTextTable;
 
 constexpr char16_t kIdeographicSpace = u'\u3000';
 constexpr char16_t kWideFullStop = u'\uFF0E';
+constexpr const char* kEnglishNames[] = {"",       "Mercury", "Venus",   "Mars", "Jupiter",
+                                         "Saturn", "Uranus",  "Neptune", "Pluto"};
 
 class PlanetTextTest : public ::testing::Test {
  protected:
@@ -74,6 +76,24 @@ TEST_F(PlanetTextTest, MercuryLinesAreExact) {
   EXPECT_EQ(Cell(1, 2).size(), 80u);
 }
 
+// The rotation periods as measured: Saturn's from its rings by Cassini, not
+// the older radio period of the Voyagers (10時間39分22秒).
+TEST_F(PlanetTextTest, RotationPeriodsAreTheMeasuredOnes) {
+  const struct {
+    int planet, line;
+    std::u16string_view period;
+  } periods[] = {
+      {1, 2, u"自転周期 58.65地球日"},     {2, 2, u"自転周期 243.02地球日"},
+      {3, 2, u"自転周期 24時間37分22秒"},  {4, 1, u"自転周期 9時間55分30秒"},
+      {5, 1, u"自転周期 10時間33分38秒"},  {6, 2, u"自転周期 17時間14分24秒"},
+      {7, 2, u"自転周期 16時間6分36秒"},   {8, 2, u"自転周期 6．39地球日(逆向き)"},
+  };
+  for (const auto& p : periods) {
+    EXPECT_EQ(Occurrences(Cell(p.planet, p.line), p.period), 1u) << kEnglishNames[p.planet];
+    EXPECT_EQ(Occurrences(Cell(p.planet, 3 - p.line), u"自転周期"), 0u) << kEnglishNames[p.planet];
+  }
+}
+
 TEST_F(PlanetTextTest, SharedSegmentsAppearOnEveryPlanetThatUsesThem) {
   const struct {
     std::u16string_view segment;
@@ -109,6 +129,13 @@ struct PlanetShape {
   LineShape line1, line2;
   bool wide_decimals;  // U+FF0E rather than "." between digits
 };
+
+// How a failing case names its planet, instead of the bytes of the record.
+void PrintTo(const PlanetShape& shape, std::ostream* out) {
+  *out << kEnglishNames[shape.planet] << ": line 1 " << shape.line1.length << " characters in "
+       << shape.line1.segments << " segments, line 2 " << shape.line2.length << " in "
+       << shape.line2.segments << (shape.wide_decimals ? ", wide decimals" : ", ASCII decimals");
+}
 
 const PlanetShape kShapes[] = {
     {1, {150, 10, 0}, {80, 6, 0}, false},  {2, {147, 10, 1}, {100, 6, 0}, false},
@@ -161,8 +188,8 @@ TEST_P(PlanetShapeTest, DecimalsUseThePlanetsFullStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPlanets, PlanetShapeTest, ::testing::ValuesIn(kShapes),
-                         [](const auto& info) {
-                           return "Planet" + std::to_string(info.param.planet);
+                         [](const ::testing::TestParamInfo<PlanetShape>& info) {
+                           return std::to_string(info.param.planet) + kEnglishNames[info.param.planet];
                          });
 
 TEST(PlanetText, SecondLoadRebuildsTheSameTexts) {

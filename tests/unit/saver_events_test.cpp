@@ -6,6 +6,7 @@
 namespace {
 
 using orvella::Settings;
+using orvella::testing::Described;
 using orvella::testing::Names;
 using orvella::testing::Outcome;
 using orvella::testing::RecordingMusic;
@@ -26,8 +27,10 @@ Input Key() { return {.kind = Input::Kind::kKey}; }
 struct Ending {
   Outcome outcome;
   long at_yield;
-  std::vector<std::string> tail_of_log;  // from the unload on
+  std::vector<std::string> tail_of_log;  // from the unload on, with arguments
   num::Boolean running;
+  int cursor_count;  // shows less hides, from the saver window alone
+  bool timer_left_on;
 };
 
 // Runs the saver with `inputs`, the i-th delivered at yield i + 2.
@@ -39,12 +42,13 @@ Ending Drive(std::u16string tail, std::vector<Input> inputs, Settings settings =
   for (std::size_t i = 0; i < inputs.size(); ++i) sys.AtYield(long(i) + 2, inputs[i]);
   sys.StopAtYield(long(inputs.size()) + 5);
   auto run = RunSaver(sys, settings, music);
-  Ending e{run.outcome, sys.Yields(), {}, run.saver->Running};
+  Ending e{run.outcome, sys.Yields(), {}, run.saver->Running, sys.CursorCount(),
+           run.saver->Timer1->Enabled() || run.saver->Timer2->Enabled()};
   const auto& calls = sys.Log().Calls();
   auto unload = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.op == Op::kUnload; });
   std::vector<tk::test::Call> after(unload, calls.end());
   std::erase_if(after, [](const auto& c) { return c.op == Op::kSetPixel; });
-  e.tail_of_log = Names(after);
+  e.tail_of_log = Described(after);
   return e;
 }
 
@@ -63,7 +67,7 @@ TEST(Input, ACloseRequestFromOutsideEndsLikeInput) {
   const Ending e = Drive(u"/s", {Input{.kind = Input::Kind::kClose}});
   EXPECT_EQ(e.outcome, Outcome::kEnded);
   EXPECT_EQ(e.at_yield, 2);
-  EXPECT_EQ(e.tail_of_log, (std::vector<std::string>{"Unload", "ShowCursor", "End"}));
+  EXPECT_EQ(e.tail_of_log, (std::vector<std::string>{"Unload()", "ShowCursor(1)", "End()"}));
 }
 
 TEST(Input, OnlyAClickOnTheDiscClearsRunning) {
@@ -110,16 +114,20 @@ TEST(CleanUp, RunsInOrderBeforeTheEnd) {
     std::u16string file;
     bool cd_polling;
     std::vector<std::string> expected;
+    int cursor_count;
   } cases[] = {
-      {"no music, /s", u"/s", 0, u"", true, {"Unload", "ShowCursor", "End"}},
-      {"no music, no switch", u"", 0, u"", true, {"Unload", "End"}},
+      {"no music, /s", u"/s", 0, u"", true, {"Unload()", "ShowCursor(1)", "End()"}, 1},
+      {"no music, no switch", u"", 0, u"", true, {"Unload()", "End()"}, 0},
       {"CD still polling", u"/s", 1, u"", true,
-       {"Unload", "TimerEnabled", "CdClose", "ShowCursor", "End"}},
-      {"CD poll stopped itself", u"/s", 1, u"", false, {"Unload", "ShowCursor", "End"}},
-      {"WAV", u"/s", 2, u"/m/a.wav", true, {"Unload", "WavStop", "ShowCursor", "End"}},
-      {"MP3", u"/S", 2, u"/m/a.Mp3", true, {"Unload", "TimerEnabled", "Mp3Close", "ShowCursor", "End"}},
-      {"other file", u"/s", 2, u"/m/a.ogg", true, {"Unload", "ShowCursor", "End"}},
-      {"MP3 name but no file kind", u"/s", 0, u"/m/a.mp3", true, {"Unload", "ShowCursor", "End"}},
+       {"Unload()", "TimerEnabled(200, 0)", "CdClose", "ShowCursor(1)", "End()"}, 1},
+      {"CD poll stopped itself", u"/s", 1, u"", false, {"Unload()", "ShowCursor(1)", "End()"}, 1},
+      {"WAV", u"/s", 2, u"/m/a.wav", true, {"Unload()", "WavStop", "ShowCursor(1)", "End()"}, 1},
+      {"MP3", u"/S", 2, u"/m/a.Mp3", true,
+       {"Unload()", "TimerEnabled(1000, 0)", "Mp3Close", "ShowCursor(1)", "End()"}, 1},
+      {"MP3, no switch", u"", 2, u"/m/a.mp3", true,
+       {"Unload()", "TimerEnabled(1000, 0)", "Mp3Close", "End()"}, 0},
+      {"other file", u"/s", 2, u"/m/a.ogg", true, {"Unload()", "ShowCursor(1)", "End()"}, 1},
+      {"MP3 name but no file kind", u"/s", 0, u"/m/a.mp3", true, {"Unload()", "ShowCursor(1)", "End()"}, 1},
   };
   for (const Case& c : cases) {
     Settings settings;
@@ -129,9 +137,12 @@ TEST(CleanUp, RunsInOrderBeforeTheEnd) {
     std::vector<Input> inputs(6, Move(Target::kForm, 1, 1));
     inputs.push_back(Key());
     Ending e = Drive(c.tail, inputs, settings, c.cd_polling);
-    std::erase_if(e.tail_of_log, [](const std::string& n) { return n == "CdPoll" || n == "TimerTick"; });
+    std::erase_if(e.tail_of_log,
+                  [](const std::string& n) { return n == "CdPoll" || n.starts_with("TimerTick"); });
     EXPECT_EQ(e.outcome, Outcome::kEnded) << c.what;
     EXPECT_EQ(e.tail_of_log, c.expected) << c.what;
+    EXPECT_EQ(e.cursor_count, c.cursor_count) << c.what;
+    EXPECT_FALSE(e.timer_left_on) << c.what;
   }
 }
 

@@ -108,17 +108,27 @@ TEST(SaverWindow, FormControlsAndCaptions) {
 }
 
 TEST(SaverWindow, LoadRunsItsStepsInOrder) {
-  Loaded w(tk::test::Config{});
+  Settings mp3;
+  mp3.BgmKind = 2;
+  mp3.BgmFile = u"/music/a.mp3";
+  Loaded w(tk::test::Config{}, mp3);
   const auto calls = w.sys.Log().Only({Op::kFormMove, Op::kFormBackColour, Op::kPictureResize,
                                        Op::kPictureMove, Op::kCaption, Op::kCreateEllipticRgn,
-                                       Op::kSetWindowRgn, Op::kRandomize, Op::kWindowStateNormal,
-                                       Op::kSetWindowPos, Op::kShow});
+                                       Op::kSetWindowRgn, Op::kNote, Op::kTimerEnabled,
+                                       Op::kRandomize, Op::kWindowStateNormal, Op::kSetWindowPos,
+                                       Op::kShow});
+  // The music starts before the stars are seeded.
   const std::vector<std::string> expected = {
-      "FormMove",          "FormBackColour", "PictureResize",     "PictureMove",
-      "Caption",           "Caption",        "Caption",           "CreateEllipticRgn",
-      "SetWindowRgn",      "Randomize",      "WindowStateNormal", "SetWindowPos",
-      "Show"};
+      "FormMove",          "FormBackColour", "PictureResize", "PictureMove",
+      "Caption",           "Caption",        "Caption",       "CreateEllipticRgn",
+      "SetWindowRgn",      "Mp3Open",        "TimerEnabled",  "Randomize",
+      "WindowStateNormal", "SetWindowPos",   "Show"};
   EXPECT_EQ(Names(calls), expected);
+  // The disc's window gets the region just made, and is redrawn with it.
+  const auto region = w.sys.Log().Only(Op::kSetWindowRgn).front();
+  EXPECT_EQ(region[0], w.display().WindowHandle());
+  EXPECT_EQ(region[1], w.saver().DiscRegion);
+  EXPECT_EQ(region[2], 1) << "redraw";
   const auto pos = w.sys.Log().Only(Op::kSetWindowPos).front();
   EXPECT_EQ(pos[1], tk::kHwndTopmost);
   EXPECT_EQ(pos[6], 0x13);

@@ -71,27 +71,34 @@ TEST(SpaceParade, FlightsMatchTheWorkedValues) {
 
 TEST(SpaceParade, DirectionComesFromAFreshNumberOfTheReseededGenerator) {
   using A = std::array<double, 4>;
+  // A planet's direction is the first number drawn after the yield that ends
+  // the phase before its flight: the zoom's 300th for Pluto; for Neptune,
+  // after Pluto's 100 flight frames and 100 pause frames, the 500th.
   struct Case {
+    int planet;
+    long yield;
     float r;
+    std::size_t frames;
     A first, middle, last;
   } cases[] = {
-      {0.25f, {-600, 64, 600, 600}, {-128, 211, 306, 306}, {354, 361, 6, 6}},
-      {0.75f, {728, 64, 600, 600}, {550, 211, 306, 306}, {368, 361, 6, 6}},
+      {8, 300, 0.25f, 100, {-600, 64, 600, 600}, {-128, 211, 306, 306}, {354, 361, 6, 6}},
+      {8, 300, 0.75f, 100, {728, 64, 600, 600}, {550, 211, 306, 306}, {368, 361, 6, 6}},
+      {7, 500, 0.25f, 94, {-560, 84, 560, 560}, {-97, 231, 266, 266}, {318, 363, 2, 2}},
+      {7, 500, 0.75f, 94, {728, 84, 560, 560}, {559, 231, 266, 266}, {408, 363, 2, 2}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE("planet " + std::to_string(c.planet) + ", r " + std::to_string(c.r));
     SceneFixture f;
     f.sys.Log().Ignore({Op::kFillBox});
-    // The 300th yield is the zoom's last: the next number drawn after it is
-    // Pluto's direction, right after the reseeding.
     f.sys.OnEveryYield([&](long n) {
-      if (n == 300) f.sys.QueueRandom({c.r});
+      if (n == c.yield) f.sys.QueueRandom({c.r});
     });
     orvella::SpaceParade(f.s());
-    const auto pluto = Flight(f, 8);
-    ASSERT_EQ(pluto.size(), 100u);
-    EXPECT_EQ(pluto[0], c.first);
-    EXPECT_EQ(pluto[49], c.middle);
-    EXPECT_EQ(pluto[99], c.last);
+    const auto flight = Flight(f, c.planet);
+    ASSERT_EQ(flight.size(), c.frames);
+    EXPECT_EQ(flight[0], c.first);
+    EXPECT_EQ(flight[49], c.middle);
+    EXPECT_EQ(flight.back(), c.last);
   }
 }
 
@@ -119,6 +126,23 @@ TEST(SpaceParade, PhasesInOrderAndTwoThousandSixtyFourFrames) {
   const auto seeds = Names(f.sys.Log().Only({Op::kRandomize, Op::kCaption}));
   EXPECT_EQ(seeds[3], "Randomize") << "reseeded after the zoom, before the first flight";
   EXPECT_TRUE(f.sys.LastForm()->FirstVisiblePicture()->AutoRedraw());
+  // Frame by frame: the zoom's 300, the reseeding, then each planet's flight
+  // (a 94-frame one without its last sleep) and pause, then the closing 200.
+  using orvella::testing::Joined;
+  using orvella::testing::Repeated;
+  using Steps = std::vector<std::string>;
+  const Steps frame = {"Refresh", "DoEvents", "Sleep"};
+  Steps shape = Joined({{"Caption", "Caption", "Caption"}, Repeated(300, frame), {"Randomize"}});
+  for (int flight_frames : {100, 94, 94, 100, 94, 94, 94, 94}) {  // planets 8 down to 1
+    const bool cut_short = flight_frames < 100;
+    shape = Joined({shape, {"Caption"}, Repeated(flight_frames - cut_short, frame),
+                    cut_short ? Steps{"Refresh", "DoEvents"} : Steps{}, {"Caption"},
+                    Repeated(100, frame)});
+  }
+  shape = Joined({shape, Repeated(200, frame)});
+  EXPECT_EQ(Names(f.sys.Log().Only({Op::kCaption, Op::kRandomize, Op::kRefresh, Op::kDoEvents,
+                                    Op::kSleep})),
+            shape);
 }
 
 }  // namespace

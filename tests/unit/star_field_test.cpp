@@ -63,28 +63,33 @@ TEST(StarField, ProjectsWithFloorAndDrawsByDepth) {
 TEST(StarField, OffTheSquareIsReplacedAndProjectedAgain) {
   struct Case {
     int mode, x, y, z_before;
-    int z_after;
+    std::vector<float> random;  // the numbers every reset of the step draws
+    std::array<int, 3> star;    // x, y and depth after the step
+    std::array<int, 2> drawn;
   } cases[] = {
-      // Depth 2: pixel (814, -86) is off the square.
-      {kStarsApproach, 900, -900, 8, 1020},
-      {kStarsRecede, 900, -900, -4, 510},
+      // Depth 2: pixel (814, -86) is off the square. The new position comes
+      // from 0.75 and 0.25, a random depth from 0.5.
+      {kStarsApproach, 900, -900, 8, {0.75f, 0.25f}, {36400, -36400, 1020}, {399, 328}},
+      {kStarsRecede, 900, -900, -4, {0.75f, 0.25f, 0.5f}, {36400, -36400, 510}, {435, 292}},
       // Mode 2 replaces (9, 10); mode 1 replaces (0, 5).
-      {kStarsRecede, -355 * 6, -354 * 6, 0, 510},
-      {kStarsApproach, -364 * 6, -359 * 6, 12, 1020},
+      {kStarsRecede, -355 * 6, -354 * 6, 0, {0.75f, 0.25f, 0.5f}, {36400, -36400, 510}, {435, 292}},
+      {kStarsApproach, -364 * 6, -359 * 6, 12, {0.75f, 0.25f}, {36400, -36400, 1020}, {399, 328}},
+      // Beyond the far limit, replaced at depth 10 off the square, then
+      // replaced once more off the square again: drawn there all the same.
+      {kStarsRecede, 900, -900, 1017, {0.999f, 0.999f, 0.01f, 0.0f, 0.0f, 0.01f},
+       {-72800, -72800, 10}, {-6916, -6916}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " depth " << c.z_before);
     Field f;
     f.Place(c.x, c.y, c.z_before);
-    // Position from 0.75 and 0.25, then the random depth from 0.5.
-    f.sys.QueueRandom({0.75f, 0.25f, 0.5f});
+    f.sys.Log().Keep({Op::kRnd});
+    for (float r : c.random) f.sys.QueueRandom({r});
     orvella::StarFieldStep(f.s, c.mode);
-    EXPECT_EQ(f.s.StarX[1], 36400);
-    EXPECT_EQ(f.s.StarY[1], -36400);
-    EXPECT_EQ(f.s.StarZ[1], c.z_after);
-    const int sx = 364 + int(std::floor(36400.0 / c.z_after));
-    const int sy = 364 + int(std::floor(-36400.0 / c.z_after));
-    EXPECT_EQ(f.Drawn()[0], sx);
-    EXPECT_EQ(f.Drawn()[1], sy);
+    EXPECT_EQ((std::array<int, 3>{int(f.s.StarX[1]), int(f.s.StarY[1]), int(f.s.StarZ[1])}), c.star);
+    EXPECT_EQ(f.Drawn()[0], c.drawn[0]);
+    EXPECT_EQ(f.Drawn()[1], c.drawn[1]);
+    EXPECT_EQ(f.sys.Log().Count(Op::kRnd), c.random.size()) << "one reset's numbers each, no more";
   }
 }
 

@@ -37,6 +37,7 @@ const char* NameOf(Op op) {
     case Op::kCreateEllipticRgn: return "CreateEllipticRgn";
     case Op::kSetWindowRgn: return "SetWindowRgn";
     case Op::kSetWindowPos: return "SetWindowPos";
+    case Op::kRnd: return "Rnd";
     case Op::kNote: return "Note";
   }
   return "?";
@@ -58,8 +59,19 @@ void Recorder::Add(Op op, std::initializer_list<double> args, Text text) {
   calls_.push_back(std::move(call));
 }
 
+Recorder::OpFlags Recorder::LeftOutAtFirst() {
+  // The data display alone draws thousands of random numbers a frame.
+  OpFlags flags{};
+  flags[static_cast<std::size_t>(Op::kRnd)] = true;
+  return flags;
+}
+
 void Recorder::Ignore(std::initializer_list<Op> ops) {
   for (Op op : ops) ignored_[static_cast<std::size_t>(op)] = true;
+}
+
+void Recorder::Keep(std::initializer_list<Op> ops) {
+  for (Op op : ops) ignored_[static_cast<std::size_t>(op)] = false;
 }
 
 std::vector<Call> Recorder::Only(Op op) const { return Only({op}); }

@@ -43,6 +43,8 @@ enum class Op {
   kCreateEllipticRgn,
   kSetWindowRgn,
   kSetWindowPos,
+  // A number drawn from the random generator; left out unless a test keeps it.
+  kRnd,
   // A call made to a test's own double (a music player, say), named by its text.
   kNote,
 };
@@ -72,10 +74,15 @@ class Recorder {
   // Leaves these calls out of the log from now on: a long run draws a great
   // many pixels and squares.
   void Ignore(std::initializer_list<Op> ops);
+  // Puts these calls into the log from now on.
+  void Keep(std::initializer_list<Op> ops);
 
  private:
+  using OpFlags = std::array<bool, static_cast<std::size_t>(Op::kNote) + 1>;
+  static OpFlags LeftOutAtFirst();
+
   std::vector<Call> calls_;
-  std::array<bool, static_cast<std::size_t>(Op::kNote) + 1> ignored_{};
+  OpFlags ignored_ = LeftOutAtFirst();
 };
 
 }  // namespace tk::test

@@ -81,6 +81,7 @@ void TestSystem::End() {
 }
 
 float TestSystem::Rnd() {
+  log_.Add(Op::kRnd);
   if (!queued_random_.empty()) {
     const float r = queued_random_.front();
     queued_random_.pop_front();
