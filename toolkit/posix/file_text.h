@@ -3,7 +3,6 @@
 // code page, and is rewritten in that form; any other file is in the code page.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace tk::posix {
@@ -19,7 +18,7 @@ struct FileText {
 
 // Never fails: what does not decode in UTF-16 becomes U+FFFD.
 FileText TextOfFile(std::string file);
-// The file's bytes, mark and all; nothing when the text has no UTF-16 form.
-std::optional<std::string> FileOfText(const FileText& text);
+// The file's bytes, mark and all.
+std::string FileOfText(const FileText& text);
 
 }  // namespace tk::posix

@@ -71,8 +71,7 @@ bool PosixProfile::WriteString(const Text& section, const Text& key, const Text&
   }
   IniDocument document(std::move(text.bytes), names.Leads());
   document.Set(*section_bytes, *key_bytes, *value_bytes);
-  const auto bytes = FileOfText({text.form, document.Bytes()});
-  return bytes && ReplaceFile(*path, *bytes);
+  return ReplaceFile(*path, FileOfText({text.form, document.Bytes()}));
 }
 
 bool PosixProfile::CanOpenForReading(const Text& path) {

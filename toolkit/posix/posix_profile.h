@@ -24,7 +24,8 @@ class PosixProfile final : public Profile {
 
   Text ReadString(const Text& section, const Text& key, const Text& file) override;
   // Refuses, and writes nothing, when a name or the value cannot be written in
-  // the code page or holds a line break or a NUL, which would not read back.
+  // the file's code page or holds a line break or a NUL, which would not read
+  // back, or when the file is UTF-16 that does not decode.
   bool WriteString(const Text& section, const Text& key, const Text& value,
                    const Text& file) override;
   bool CanOpenForReading(const Text& path) override;
