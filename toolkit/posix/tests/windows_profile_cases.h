@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct WriteCase {
   Text kept_key;
   Text kept_value;
 };
+
+// GoogleTest shows a failing case by its name.
+inline void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+inline void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 
 // Text in UTF-16 of either byte order, with its byte-order mark.
 inline std::string Utf16File(const Text& text, bool big_endian = false) {
