@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/hex.h"
 #include "program.h"
 #include "toolkit/posix/posix_profile.h"
 #include "toolkit/posix/tests/temp_folder.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tk::Text;
+using wine_helpers::ToHex;
 using tk::posix::CodePage;
 using tk::posix::PosixProfile;
 using tk::posix::testing::kWindowsCodePage;
@@ -37,18 +39,11 @@ std::string WindowsPath(const fs::path& path) {
   return windows;
 }
 
-std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char b : bytes) {
-    hex += digits[b >> 4];
-    hex += digits[b & 15];
-  }
-  return hex;
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
+// A case's file in the folder, named after the case.
+fs::path CaseFile(const fs::path& folder, const char* name, const std::string& bytes) {
+  const fs::path file = folder / (std::string(name) + ".ini");
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file;
 }
 
 // One question for Windows: the value of a key of a section of a file.
@@ -64,7 +59,7 @@ class WineProfile : public WineTest {
   // "missing". PosixProfile has no missing, only an empty value.
   static std::string Expected(const std::optional<Text>& value) {
     if (!value) return kMissing;
-    return Hex(code_page_.Encode(*value).value_or("(not in code page 932)"));
+    return ToHex(code_page_.Encode(*value).value_or("(not in code page 932)"));
   }
 
   // Asks Windows every question in one run of the helper, for Wine's start
@@ -74,8 +69,8 @@ class WineProfile : public WineTest {
     std::vector<std::string> argv{"wine", std::string(ORVELLA_WINE_HELPERS) + "/profile_strings.exe",
                                   WindowsPath(out)};
     for (const Get& get : gets) {
-      argv.insert(argv.end(), {"get", WindowsPath(get.file), Hex(Encoded(get.section)),
-                               Hex(Encoded(get.key))});
+      argv.insert(argv.end(), {"get", WindowsPath(get.file), ToHex(Encoded(get.section)),
+                               ToHex(Encoded(get.key))});
     }
     e2e::Process helper(argv, WineSession::Current()->Env(),
                         e2e::OutputPath(TestName() + ".log"));
@@ -98,9 +93,7 @@ TEST_F(WineProfile, ReadsTheSameValuesAsWindows) {
   const std::vector<ReadCase> cases = tk::posix::testing::WindowsReadCases();
   std::vector<Get> gets;
   for (const ReadCase& c : cases) {
-    const fs::path file = folder / (std::string(c.name) + ".ini");
-    WriteFile(file, c.file);
-    gets.push_back({file, c.section, c.key});
+    gets.push_back({CaseFile(folder, c.name, c.file), c.section, c.key});
   }
   const std::vector<std::string> windows = WindowsReads(folder, gets);
   ASSERT_EQ(windows.size(), cases.size());
@@ -118,8 +111,7 @@ TEST_F(WineProfile, WindowsReadsWhatTheLinuxEngineWrote) {
   const std::vector<WriteCase> cases = tk::posix::testing::WindowsWriteCases();
   std::vector<Get> gets;
   for (const WriteCase& c : cases) {
-    const fs::path file = folder / (std::string(c.name) + ".ini");
-    WriteFile(file, c.before);
+    const fs::path file = CaseFile(folder, c.name, c.before);
     EXPECT_TRUE(linux_.WriteString(u"Section", c.key, c.value, PathText(file))) << c.name;
     gets.push_back({file, u"Section", c.key});
     if (!c.kept_key.empty()) gets.push_back({file, u"Section", c.kept_key});

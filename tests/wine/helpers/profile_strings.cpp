@@ -13,32 +13,12 @@
 #include <cstring>
 #include <string>
 
+#include "hex.h"
+
 namespace {
 
-int Nibble(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 0;
-}
-
-std::string FromHex(const char* hex) {
-  std::string bytes;
-  for (std::size_t i = 0; hex[i] && hex[i + 1]; i += 2) {
-    bytes += static_cast<char>(Nibble(hex[i]) * 16 + Nibble(hex[i + 1]));
-  }
-  return bytes;
-}
-
-std::string ToHex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char b : bytes) {
-    hex += digits[b >> 4];
-    hex += digits[b & 15];
-  }
-  return hex;
-}
+using wine_helpers::FromHex;
+using wine_helpers::ToHex;
 
 // A key that is missing gives back the default, so two different defaults
 // tell a missing key from one whose value happens to be a default.
