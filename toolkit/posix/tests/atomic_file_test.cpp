@@ -140,17 +140,17 @@ TEST_F(ReplaceFileTest, AFileWithoutWritePermissionStaysAsItWas) {
   for (const mode_t mode : {0444, 0400, 0555, 0000}) {
     ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
     EXPECT_FALSE(ReplaceFile(file_, "new")) << std::oct << mode;
-    EXPECT_EQ(ReadBytes(file_), "old") << std::oct << mode;
     EXPECT_EQ(PermissionsOf(file_), mode);
+    ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);  // so that a user other than root can look
+    EXPECT_EQ(ReadBytes(file_), "old") << std::oct << mode;
   }
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"Orvella.ini"});
-  ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);
   EXPECT_TRUE(ReplaceFile(file_, "new"));
 }
 
 TEST_F(ReplaceFileTest, AFileThePermissionsDoNotLetTheUserWriteStays) {
   if (::geteuid() == 0) GTEST_SKIP() << "root may write a file whatever its owner's bits";
-  ASSERT_EQ(::chmod(file_.c_str(), 0044), 0);  // written by no one, but readable by the group
+  ASSERT_EQ(::chmod(file_.c_str(), 0464), 0);  // the group may write it, its owner may not
   EXPECT_FALSE(ReplaceFile(file_, "new"));
   ::chmod(file_.c_str(), 0644);
   EXPECT_EQ(ReadBytes(file_), "old");
