@@ -71,8 +71,10 @@ void ReadMusicFile(Settings& settings, tk::Profile& profile) {
 }  // namespace
 
 void LoadSettings(Settings& settings, tk::Profile& profile, const tk::Text& app_folder) {
-  // Joined as reported, so a root folder gives two separators in a row.
-  settings.IniFile = app_folder + tk::kFolderSeparator + kIniName;
+  // Joined as reported, so a root folder gives two separators in a row. A
+  // folder that could not be known gives no file at all rather than one at the
+  // top of the file system: the defaults are read and writes go nowhere.
+  settings.IniFile = app_folder.empty() ? tk::Text() : app_folder + tk::kFolderSeparator + kIniName;
   ReadNumber(settings.DataMode, 1, profile, kDataModeKey, settings.IniFile);
   ReadNumber(settings.BgmKind, 0, profile, kBgmKindKey, settings.IniFile);
   ReadNumber(settings.BgmRepeat, 0, profile, kBgmRepeatKey, settings.IniFile);

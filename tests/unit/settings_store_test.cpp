@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "toolkit/posix/posix_profile.h"
+#include "toolkit/posix/program_folder.h"
 #include "toolkit/posix/tests/temp_folder.h"
 
 namespace orvella {
@@ -19,6 +21,7 @@ namespace {
 
 using tk::Text;
 using tk::posix::CodePage;
+using tk::posix::FolderOfProgram;
 using tk::posix::PosixProfile;
 using tk::posix::testing::ReadBytes;
 using tk::posix::testing::TempFolder;
@@ -178,6 +181,69 @@ TEST(SettingsStore, AnApplicationInTheRootFolderGetsTwoSeparators) {
   LoadSettings(s, profile, u"/");
   EXPECT_EQ(s.IniFile, u"//Orvella.ini");
 }
+
+// Nothing is read from or written to a file at the top of the file system.
+TEST(SettingsStore, AFolderThatCouldNotBeKnownGivesNoSettingsFile) {
+  const bool was_there = std::filesystem::exists("/Orvella.ini");
+  PosixProfile profile(CodePage("UTF-8"));
+  Settings s;
+  LoadSettings(s, profile, u"");
+  EXPECT_EQ(s.IniFile, u"");
+  EXPECT_EQ(s.DataMode, 1);
+  EXPECT_EQ(s.BgmKind, 0);
+  EXPECT_EQ(s.BgmDir, u"");
+  WriteIniValue(profile, kSettingsSection, kDataModeKey, u" 0", s.IniFile);
+  if (!was_there) {
+    EXPECT_FALSE(std::filesystem::exists("/Orvella.ini"));
+  }
+}
+
+// The program sits in a folder whose name is not text of the locale's code
+// page: its settings file is read from and written to that very folder.
+struct FolderCase {
+  const char* name;
+  const char* charset;
+  std::string folder;  // the name's bytes
+  std::string ini;     // "[Section]" and 惑星ﾃﾞｰﾀ= 0 in the code page
+};
+
+class SettingsInAFolderOfAnyName : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(SettingsInAFolderOfAnyName, AreReadAndWrittenThere) {
+  const FolderCase& c = GetParam();
+  TempFolder parent;
+  const std::string folder = parent.File(c.folder);
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  WriteBytes(folder + "/Orvella.ini", c.ini);
+  const CodePage code_page(c.charset);
+  PosixProfile profile(code_page);
+
+  Settings s;
+  LoadSettings(s, profile, FolderOfProgram(folder + "/orvella", code_page));
+  EXPECT_EQ(code_page.EncodePath(s.IniFile), folder + "/Orvella.ini");
+  EXPECT_EQ(s.DataMode, 0);
+
+  WriteIniValue(profile, kSettingsSection, kBgmKindKey, u" 1", s.IniFile);
+  const auto bgm_kind = code_page.Encode(kBgmKindKey);
+  ASSERT_TRUE(bgm_kind.has_value());
+  EXPECT_EQ(ReadBytes(folder + "/Orvella.ini"), c.ini + *bgm_kind + "= 1\r\n");
+  EXPECT_EQ(parent.Names(), std::set<std::string>{c.folder});
+}
+
+const std::string kDataOffUtf8 =
+    "[Section]\r\n\xE6\x83\x91\xE6\x98\x9F\xEF\xBE\x83\xEF\xBE\x9E\xEF\xBD\xB0\xEF\xBE\x80= 0\r\n";
+const std::string kDataOffShiftJis = "[Section]\r\n\x98\x66\x90\xAF\xC3\xDE\xB0\xC0= 0\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SettingsInAFolderOfAnyName,
+    ::testing::Values(
+        FolderCase{"shift_jis_name_in_utf8", "UTF-8", "\x90\xDD\x92\xE8", kDataOffUtf8},  // 設定
+        FolderCase{"utf8_name_in_shift_jis", "SHIFT_JIS", "\xE8\xA8\xAD\xE5\xAE\x9A",
+                   kDataOffShiftJis},
+        FolderCase{"invalid_utf8_in_utf8", "UTF-8", "a\xFF\xC0\xAF", kDataOffUtf8},
+        FolderCase{"invalid_shift_jis_in_shift_jis", "SHIFT_JIS", "a\x80\xA0\x81", kDataOffShiftJis},
+        FolderCase{"utf8_name_in_utf8", "UTF-8", "\xE8\xA8\xAD\xE5\xAE\x9A", kDataOffUtf8}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, FolderOfPathEndsBeforeTheLastSeparator) {
   struct Case {

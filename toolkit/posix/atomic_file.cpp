@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
+#include <optional>
 
 namespace tk::posix {
 namespace {
@@ -35,6 +37,30 @@ bool WriteAll(int fd, std::string_view bytes, const FileCalls& calls) {
   return true;
 }
 
+// Where the bytes go: a symbolic link, or a chain of them, is followed to the
+// file it names, so that the link stays as it is. Nothing for a chain that
+// loops.
+std::optional<std::string> FinalTarget(std::string path) {
+  for (int links = 0; links < 40; ++links) {
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length < 0) return path;  // no link: the file itself, or nothing yet
+    if (static_cast<std::size_t>(length) >= sizeof target) return std::nullopt;
+    const std::string_view name(target, static_cast<std::size_t>(length));
+    const std::size_t slash = path.rfind('/');
+    path = name.starts_with('/') || slash == std::string::npos
+               ? std::string(name)
+               : path.substr(0, slash + 1) + std::string(name);
+  }
+  return std::nullopt;
+}
+
+// A file without a write bit is read-only, as Windows' read-only attribute is
+// for every user: root, whom the permissions do not stop, leaves it alone too.
+bool MayWrite(const std::string& path, const struct stat& status) {
+  return (status.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
 // Makes the rename itself last through a power cut; the file is in place
 // whether or not this succeeds.
 void SyncFolderOf(const std::string& path) {
@@ -49,9 +75,13 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, const FileCalls& calls) {
+bool ReplaceFile(const std::string& link, std::string_view bytes, const FileCalls& calls) {
+  const std::optional<std::string> target = FinalTarget(link);
+  if (!target) return false;
+  const std::string& path = *target;
   struct stat old;
   const bool replacing = ::stat(path.c_str(), &old) == 0;
+  if (replacing && !MayWrite(path, old)) return false;
   const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
   const TempFile temp = CreateTemp(path, mode);
   if (temp.fd < 0) return false;

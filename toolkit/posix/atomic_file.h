@@ -21,8 +21,10 @@ struct FileCalls {
 };
 
 // False when the file was left as it was. A new file gets the permissions a
-// newly created file gets; a replaced one keeps its own. The temporary file is
-// named after the target with ".tmp-<pid>-<n>" added.
+// newly created file gets; a replaced one keeps its own. A file that may not
+// be written, or that has no write permission for anyone, is not replaced. A
+// symbolic link at the path stays: the file it leads to is replaced. The
+// temporary file is named after that file with ".tmp-<pid>-<n>" added.
 bool ReplaceFile(const std::string& path, std::string_view bytes, const FileCalls& calls = {});
 
 }  // namespace tk::posix

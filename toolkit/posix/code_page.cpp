@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 
@@ -13,6 +14,15 @@ namespace {
 constexpr const char* kUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 constexpr char16_t kReplacement = u'\uFFFD';
 constexpr std::size_t kError = static_cast<std::size_t>(-1);
+// The longest character of the code pages in use (GB18030's).
+constexpr std::size_t kMaxCharacterBytes = 4;
+constexpr char16_t kEscapedByte = 0xDC00;
+
+bool IsEscapedByte(const Text& text, std::size_t i) {
+  const char16_t c = text[i];
+  const bool after_high = i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
+  return c >= 0xDC80 && c <= 0xDCFF && !after_high;
+}
 
 class Converter {
  public:
@@ -42,6 +52,16 @@ class Converter {
   }
 
   void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
+  // The characters the bytes make when they make whole ones, and nothing else.
+  std::optional<Text> Whole(std::string_view bytes) {
+    Reset();
+    char16_t buffer[kMaxCharacterBytes];
+    char* out = reinterpret_cast<char*>(buffer);
+    std::size_t out_left = sizeof buffer;
+    if (Step(bytes, out, out_left) == kError || !bytes.empty()) return std::nullopt;
+    return Text(buffer, static_cast<std::size_t>(reinterpret_cast<char16_t*>(out) - buffer));
+  }
 
  private:
   iconv_t cd_;
@@ -121,6 +141,41 @@ Text CodePage::Decode(std::string_view bytes) const {
     to_utf16.Reset();
   }
   return text;
+}
+
+Text CodePage::DecodePath(std::string_view bytes) const {
+  Converter to_utf16(kUtf16, charset_);
+  Text text;
+  while (!bytes.empty()) {
+    std::size_t taken = 0;
+    for (std::size_t n = 1; n <= std::min(bytes.size(), kMaxCharacterBytes) && !taken; ++n) {
+      const auto characters = to_utf16.Usable() ? to_utf16.Whole(bytes.substr(0, n)) : std::nullopt;
+      if (characters && Encode(*characters) == bytes.substr(0, n)) {
+        text += *characters;
+        taken = n;
+      }
+    }
+    if (!taken) {
+      text.push_back(static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(bytes[0])));
+      taken = 1;
+    }
+    bytes.remove_prefix(taken);
+  }
+  return text;
+}
+
+std::optional<std::string> CodePage::EncodePath(const Text& path) const {
+  std::string bytes;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    if (i < path.size() && !IsEscapedByte(path, i)) continue;
+    const auto encoded = Encode(path.substr(run, i - run));
+    if (!encoded) return std::nullopt;
+    bytes += *encoded;
+    if (i < path.size()) bytes.push_back(static_cast<char>(path[i] - kEscapedByte));
+    run = i + 1;
+  }
+  return bytes;
 }
 
 }  // namespace tk::posix

@@ -31,6 +31,14 @@ class CodePage {
   // short at the end, becomes U+FFFD.
   Text Decode(std::string_view bytes) const;
 
+  // A path as the file system names it, which need not be text of the code
+  // page at all: each byte that does not make a character, or makes one that
+  // would not encode back to that byte, is held as a lone surrogate
+  // U+DC80..U+DCFF, so that EncodePath gives back exactly these bytes.
+  Text DecodePath(std::string_view bytes) const;
+  // As Encode, with each lone surrogate U+DC80..U+DCFF turned back into its byte.
+  std::optional<std::string> EncodePath(const Text& path) const;
+
  private:
   std::string charset_;
   LeadBytes leads_;

@@ -1,12 +1,15 @@
 #include "toolkit/posix/ini_document.h"
 
-#include <cstring>
 #include <utility>
 
 namespace tk::posix {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr std::string_view kLineEnds = "\r\n";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -14,16 +17,16 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-unsigned char AsciiLower(unsigned char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+std::string_view Unquote(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+      value.back() == value.front()) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
 }
 
-// A header holds its name between the opening bracket and the last closing one.
-std::optional<std::string_view> HeaderName(std::string_view content) {
-  if (!content.starts_with('[')) return std::nullopt;
-  const std::size_t close = content.rfind(']');
-  if (close == std::string_view::npos) return std::nullopt;
-  return Trim(content.substr(1, close - 1));
+unsigned char AsciiLower(unsigned char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace
@@ -51,12 +54,12 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   }
 }
 
+// A CR LF pair is one line end; any other CR or LF ends a line by itself.
 IniDocument::Line IniDocument::LineAt(std::size_t begin) const {
-  const void* newline = std::memchr(bytes_.data() + begin, '\n', bytes_.size() - begin);
-  std::size_t end = newline ? static_cast<const char*>(newline) - bytes_.data() : bytes_.size();
-  const std::size_t next = newline ? end + 1 : end;
-  if (end > begin && bytes_[end - 1] == '\r') --end;
-  return {begin, end, next};
+  const std::size_t found = bytes_.find_first_of(kLineEnds, begin);
+  if (found == std::string::npos) return {begin, bytes_.size(), bytes_.size()};
+  const bool pair = bytes_.compare(found, 2, "\r\n") == 0;
+  return {begin, found, found + (pair ? 2 : 1)};
 }
 
 IniDocument::Place IniDocument::Locate(std::string_view section, std::string_view key) const {
@@ -67,23 +70,31 @@ IniDocument::Place IniDocument::Locate(std::string_view section, std::string_vie
     const Line line = LineAt(begin);
     begin = line.next;
     const std::string_view content = Trim(text.substr(line.begin, line.end - line.begin));
+    if (content.empty()) continue;
     if (const auto header = HeaderName(content)) {
       if (place.section_found) break;
       inside = SameName(*header, section);
       if (inside) place = {.section_found = true, .insert_at = line.next};
       continue;
     }
-    if (!inside || content.starts_with(';')) continue;
-    const std::size_t equals = content.find('=');
-    if (equals == std::string_view::npos) continue;
-    place.insert_at = line.next;
+    if (!inside) continue;
+    // A new key goes before comments that may belong to the next section.
+    if (!content.starts_with(';')) place.insert_at = line.next;
+    const std::size_t equals = First(content, '=');
     if (SameName(Trim(content.substr(0, equals)), key)) {
       place.key_line = line;
-      place.value = Trim(content.substr(equals + 1));
+      if (equals != std::string_view::npos) place.value = Unquote(Trim(content.substr(equals + 1)));
       break;
     }
   }
   return place;
+}
+
+std::optional<std::string_view> IniDocument::HeaderName(std::string_view content) const {
+  if (!content.starts_with('[')) return std::nullopt;
+  const std::size_t close = Last(content, ']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(content.substr(1, close - 1));
 }
 
 // ASCII letters match in either case, except where a byte is the second half of
@@ -103,15 +114,37 @@ bool IniDocument::SameName(std::string_view a, std::string_view b) const {
   return true;
 }
 
+std::size_t IniDocument::First(std::string_view s, char c) const {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == c) return i;
+    if (leads_[static_cast<unsigned char>(s[i])]) ++i;
+  }
+  return std::string_view::npos;
+}
+
+// Walks forward: in a double-byte code page only the start of a text tells
+// where its characters begin.
+std::size_t IniDocument::Last(std::string_view s, char c) const {
+  std::size_t last = std::string_view::npos;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == c) last = i;
+    if (leads_[static_cast<unsigned char>(s[i])]) ++i;
+  }
+  return last;
+}
+
 std::string IniDocument::LineEnd() const {
-  const std::size_t newline = bytes_.find('\n');
-  if (newline == std::string::npos) return "\r\n";
-  return newline > 0 && bytes_[newline - 1] == '\r' ? "\r\n" : "\n";
+  const std::size_t found = bytes_.find_first_of(kLineEnds);
+  if (found == std::string::npos) return "\r\n";
+  for (const char* form : {"\r\r\n", "\r\n"}) {
+    if (bytes_.compare(found, std::char_traits<char>::length(form), form) == 0) return form;
+  }
+  return std::string(1, bytes_[found]);
 }
 
 // Lines added after a last line that has no line end start on a line of their own.
 void IniDocument::Insert(std::size_t at, std::string lines) {
-  if (at == bytes_.size() && !bytes_.empty() && bytes_.back() != '\n') {
+  if (at == bytes_.size() && !bytes_.empty() && kLineEnds.find(bytes_.back()) == std::string::npos) {
     lines.insert(0, LineEnd());
   }
   bytes_.insert(at, lines);

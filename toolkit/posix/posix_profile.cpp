@@ -8,6 +8,7 @@
 
 #include "toolkit/posix/atomic_file.h"
 #include "toolkit/posix/file_reader.h"
+#include "toolkit/posix/file_text.h"
 #include "toolkit/posix/ini_document.h"
 
 namespace tk::posix {
@@ -18,8 +19,10 @@ namespace {
 constexpr std::size_t kValueBytes = 255;
 
 std::string_view AsBufferHolds(std::string_view value) {
-  return value.substr(0, value.find('\0')).substr(0, kValueBytes);
+  return value.substr(0, kValueBytes);
 }
+
+std::string_view UpToNul(std::string_view value) { return value.substr(0, value.find('\0')); }
 
 bool BreaksLine(std::string_view bytes) {
   return bytes.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -29,35 +32,46 @@ bool BreaksLine(std::string_view bytes) {
 
 PosixProfile::PosixProfile() : PosixProfile(CodePage::OfLocale()) {}
 
-PosixProfile::PosixProfile(CodePage code_page) : code_page_(std::move(code_page)) {}
+PosixProfile::PosixProfile(CodePage code_page)
+    : code_page_(std::move(code_page)), utf8_("UTF-8") {}
 
 Text PosixProfile::ReadString(const Text& section, const Text& key, const Text& file) {
   const auto path = PathBytes(file);
-  const auto section_bytes = code_page_.Encode(section);
-  const auto key_bytes = code_page_.Encode(key);
-  if (!path || !section_bytes || !key_bytes) return {};
+  if (!path) return {};
   FileContents contents = ReadFileBytes(*path);
   if (contents.state != FileState::kRead) return {};
-  const IniDocument document(std::move(contents.bytes), code_page_.Leads());
+  FileText text = TextOfFile(std::move(contents.bytes));
+  const CodePage& names = NamesIn(text);
+  const auto section_bytes = names.Encode(section);
+  const auto key_bytes = names.Encode(key);
+  if (!section_bytes || !key_bytes) return {};
+  const IniDocument document(std::move(text.bytes), names.Leads());
   const auto value = document.Find(*section_bytes, *key_bytes);
-  return value ? code_page_.Decode(AsBufferHolds(*value)) : Text();
+  if (!value) return {};
+  if (&names == &code_page_) return code_page_.Decode(AsBufferHolds(UpToNul(*value)));
+  return CutInCodePage(utf8_.Decode(UpToNul(*value)));
 }
 
 bool PosixProfile::WriteString(const Text& section, const Text& key, const Text& value,
                                const Text& file) {
   const auto path = PathBytes(file);
-  const auto section_bytes = code_page_.Encode(section);
-  const auto key_bytes = code_page_.Encode(key);
-  const auto value_bytes = code_page_.Encode(value);
-  if (!path || !section_bytes || !key_bytes || !value_bytes) return false;
+  if (!path) return false;
+  FileContents contents = ReadFileBytes(*path);
+  if (contents.state == FileState::kUnusable || !contents.complete) return false;
+  FileText text = TextOfFile(contents.bytes);
+  // Damaged UTF-16 would not come back as it was in the lines left alone.
+  if (FileOfText(text) != contents.bytes) return false;
+  const CodePage& names = NamesIn(text);
+  const auto section_bytes = names.Encode(section);
+  const auto key_bytes = names.Encode(key);
+  const auto value_bytes = names.Encode(value);
+  if (!section_bytes || !key_bytes || !value_bytes) return false;
   if (BreaksLine(*section_bytes) || BreaksLine(*key_bytes) || BreaksLine(*value_bytes)) {
     return false;
   }
-  FileContents contents = ReadFileBytes(*path);
-  if (contents.state == FileState::kUnusable || !contents.complete) return false;
-  IniDocument document(std::move(contents.bytes), code_page_.Leads());
+  IniDocument document(std::move(text.bytes), names.Leads());
   document.Set(*section_bytes, *key_bytes, *value_bytes);
-  return ReplaceFile(*path, document.Bytes());
+  return ReplaceFile(*path, FileOfText({text.form, document.Bytes()}));
 }
 
 bool PosixProfile::CanOpenForReading(const Text& path) {
@@ -71,9 +85,22 @@ bool PosixProfile::CanOpenForReading(const Text& path) {
   return readable;
 }
 
+// The "A" function hands a value of a UTF-8 or UTF-16 file over in the code
+// page, where the buffer cuts it. Characters the code page lacks stay as they
+// are rather than becoming the "?" that Windows gives.
+Text PosixProfile::CutInCodePage(Text value) const {
+  const auto bytes = code_page_.Encode(value);
+  if (!bytes || bytes->size() <= kValueBytes) return value;
+  return code_page_.Decode(AsBufferHolds(*bytes));
+}
+
+const CodePage& PosixProfile::NamesIn(const FileText& text) const {
+  return text.form == TextForm::kCodePage ? code_page_ : utf8_;
+}
+
 // A NUL would end the path early and name another file.
 std::optional<std::string> PosixProfile::PathBytes(const Text& path) const {
-  auto bytes = code_page_.Encode(path);
+  auto bytes = code_page_.EncodePath(path);
   if (!bytes || bytes->empty() || bytes->find('\0') != std::string::npos) return std::nullopt;
   return bytes;
 }

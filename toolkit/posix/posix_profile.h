@@ -1,7 +1,9 @@
 // The profile services on a POSIX system, which has no profile functions of its
-// own: the INI file is read and rewritten here, in the locale's code page, and
-// paths are handed to the file system in that code page too, as the Windows
-// "A" calls hand over ANSI paths.
+// own: the INI file is read and rewritten here, in the locale's code page (or
+// in UTF-8 or UTF-16 when it starts with a byte-order mark, see file_text.h),
+// and paths are handed to the file system in that code page too, as the
+// Windows "A" calls hand over ANSI paths. A path's characters go back to the
+// very bytes they were decoded from (see CodePage::EncodePath).
 //
 // A file longer than kMaxFileBytes is read only as far as that; writing to one
 // is refused, since the rewrite would drop its tail. A write goes through
@@ -9,6 +11,7 @@
 #pragma once
 
 #include "toolkit/posix/code_page.h"
+#include "toolkit/posix/file_text.h"
 #include "toolkit/profile.h"
 
 namespace tk::posix {
@@ -21,15 +24,20 @@ class PosixProfile final : public Profile {
 
   Text ReadString(const Text& section, const Text& key, const Text& file) override;
   // Refuses, and writes nothing, when a name or the value cannot be written in
-  // the code page or holds a line break or a NUL, which would not read back.
+  // the file's code page or holds a line break or a NUL, which would not read
+  // back, or when the file is UTF-16 that does not decode.
   bool WriteString(const Text& section, const Text& key, const Text& value,
                    const Text& file) override;
   bool CanOpenForReading(const Text& path) override;
 
  private:
   std::optional<std::string> PathBytes(const Text& path) const;
+  // The code page a file's names and values are in.
+  const CodePage& NamesIn(const FileText& text) const;
+  Text CutInCodePage(Text value) const;
 
   CodePage code_page_;
+  CodePage utf8_;
 };
 
 }  // namespace tk::posix

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "toolkit/numeric.h"
+#include "toolkit/posix/program_folder.h"
 #include "toolkit/qt/text.h"
 #include "toolkit/qt/x11_windows.h"
 
@@ -49,7 +50,9 @@ int QtSystem::ScreenHeightTwips() const {
   return QGuiApplication::primaryScreen()->geometry().height() * twips_.y;
 }
 
-Text QtSystem::AppFolder() const { return ToText(QCoreApplication::applicationDirPath()); }
+// Qt's folder is text, which a folder whose name is no text of the locale's
+// code page does not survive; the profile needs its bytes.
+Text QtSystem::AppFolder() const { return posix::ProgramFolder(posix::CodePage::OfLocale()); }
 
 void QtSystem::DoEvents() {
   // Drawing made without a persistent image is shown here rather than at each

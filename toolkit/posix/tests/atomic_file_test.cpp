@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -130,6 +131,80 @@ TEST_F(ReplaceFileTest, AFolderInThePlaceOfTheFileStays) {
 TEST_F(ReplaceFileTest, AMissingFolderCreatesNothing) {
   EXPECT_FALSE(ReplaceFile(folder_.File("missing/Orvella.ini"), "new"));
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"Orvella.ini"});
+}
+
+// Windows does not write a read-only file. Mode 0444 has no write bit for
+// anyone, which stops root too here (the tests may run as root); a file only
+// its owner may write stops the others through the permissions themselves.
+TEST_F(ReplaceFileTest, AFileWithoutWritePermissionStaysAsItWas) {
+  for (const mode_t mode : {0444, 0400, 0555, 0000}) {
+    ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
+    EXPECT_FALSE(ReplaceFile(file_, "new")) << std::oct << mode;
+    EXPECT_EQ(PermissionsOf(file_), mode);
+    ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);  // so that a user other than root can look
+    EXPECT_EQ(ReadBytes(file_), "old") << std::oct << mode;
+  }
+  EXPECT_EQ(folder_.Names(), std::set<std::string>{"Orvella.ini"});
+  EXPECT_TRUE(ReplaceFile(file_, "new"));
+}
+
+TEST_F(ReplaceFileTest, AFileThePermissionsDoNotLetTheUserWriteStays) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write a file whatever its owner's bits";
+  ASSERT_EQ(::chmod(file_.c_str(), 0464), 0);  // the group may write it, its owner may not
+  EXPECT_FALSE(ReplaceFile(file_, "new"));
+  ::chmod(file_.c_str(), 0644);
+  EXPECT_EQ(ReadBytes(file_), "old");
+}
+
+bool IsLink(const std::string& path) { return std::filesystem::is_symlink(path); }
+
+// The link stays a link to the same file, whose contents are replaced beside
+// it: the temporary file goes into the target's folder, not the link's.
+TEST_F(ReplaceFileTest, ALinkKeepsPointingAtItsTargetWhichGetsTheBytes) {
+  const TempFolder elsewhere;
+  const std::string target = elsewhere.File("real.ini");
+  WriteBytes(target, "old");
+  struct Case {
+    const char* name;
+    std::string link_text;
+  } cases[] = {{"absolute", target}, {"relative", "../" + std::filesystem::path(elsewhere.Path()).filename().string() + "/real.ini"}};
+  for (const auto& c : cases) {
+    const std::string link = folder_.File(std::string("link-") + c.name + ".ini");
+    ASSERT_EQ(::symlink(c.link_text.c_str(), link.c_str()), 0);
+    EXPECT_TRUE(ReplaceFile(link, c.name)) << c.name;
+    EXPECT_TRUE(IsLink(link)) << c.name;
+    EXPECT_EQ(std::filesystem::read_symlink(link), c.link_text) << c.name;
+    EXPECT_EQ(ReadBytes(target), c.name) << c.name;
+    EXPECT_EQ(elsewhere.Names(), std::set<std::string>{"real.ini"}) << c.name;
+  }
+}
+
+TEST_F(ReplaceFileTest, AChainOfLinksAndADanglingLinkLeadToTheLastName) {
+  const std::string last = folder_.File("last.ini");
+  ASSERT_EQ(::symlink("last.ini", folder_.File("middle.ini").c_str()), 0);
+  ASSERT_EQ(::symlink("middle.ini", folder_.File("first.ini").c_str()), 0);
+  EXPECT_TRUE(ReplaceFile(folder_.File("first.ini"), "new"));  // last.ini did not exist
+  EXPECT_EQ(ReadBytes(last), "new");
+  EXPECT_TRUE(IsLink(folder_.File("first.ini")));
+  EXPECT_TRUE(IsLink(folder_.File("middle.ini")));
+  EXPECT_FALSE(IsLink(last));
+}
+
+TEST_F(ReplaceFileTest, ALinkToAReadOnlyFileChangesNothing) {
+  const std::string target = folder_.File("real.ini");
+  WriteBytes(target, "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+  ASSERT_EQ(::symlink("real.ini", folder_.File("link.ini").c_str()), 0);
+  EXPECT_FALSE(ReplaceFile(folder_.File("link.ini"), "new"));
+  EXPECT_EQ(ReadBytes(target), "old");
+  EXPECT_TRUE(IsLink(folder_.File("link.ini")));
+}
+
+TEST_F(ReplaceFileTest, ALoopOfLinksIsNotWritten) {
+  ASSERT_EQ(::symlink("b.ini", folder_.File("a.ini").c_str()), 0);
+  ASSERT_EQ(::symlink("a.ini", folder_.File("b.ini").c_str()), 0);
+  EXPECT_FALSE(ReplaceFile(folder_.File("a.ini"), "new"));
+  EXPECT_EQ(folder_.Names(), (std::set<std::string>{"Orvella.ini", "a.ini", "b.ini"}));
 }
 
 }  // namespace

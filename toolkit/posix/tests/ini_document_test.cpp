@@ -104,9 +104,17 @@ TEST(IniDocumentSet, ChangesOnlyTheKeysLine) {
       {"key before any section left alone", "key=x\n", "key=x\n[Section]\nkey=v\n"},
       {"only the first section of the name", "[Section]\na=1\n[Section]\nkey=old\n",
        "[Section]\na=1\nkey=v\n[Section]\nkey=old\n"},
+      {"lone CR kept", "[Section]\rx=1\r", "[Section]\rx=1\rkey=v\r"},
+      {"CR CR LF kept", "[Section]\r\r\nx=1", "[Section]\r\r\nx=1\r\r\nkey=v\r\r\n"},
+      {"quoted value replaced", "[Section]\r\nkey=\"old\"\r\n", "[Section]\r\nkey=v\r\n"},
+      {"key without value given one", "[Section]\r\nkey\r\nkey=old\r\n",
+       "[Section]\r\nkey=v\r\nkey=old\r\n"},
+      {"header with a comment is the section", "[Section] ; \x83\x5D\r\nx=1\r\n",
+       "[Section] ; \x83\x5D\r\nx=1\r\nkey=v\r\n"},
+      {"Ctrl-Z at the end", "[A]\r\n\x1A", "[A]\r\n\x1A\r\n[Section]\r\nkey=v\r\n"},
   };
   for (const auto& c : cases) {
-    IniDocument document(c.before, {});
+    IniDocument document(c.before, ShiftJisLeads());
     document.Set("Section", "key", "v");
     EXPECT_EQ(document.Bytes(), c.after) << c.name;
   }

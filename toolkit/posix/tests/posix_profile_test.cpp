@@ -14,12 +14,14 @@
 
 #include "toolkit/posix/file_reader.h"
 #include "toolkit/posix/tests/temp_folder.h"
+#include "toolkit/posix/tests/windows_profile_cases.h"
 
 namespace tk::posix {
 namespace {
 
 using testing::ReadBytes;
 using testing::TempFolder;
+using testing::Utf16File;
 using testing::Widen;
 using testing::WriteBytes;
 
@@ -36,8 +38,10 @@ class PosixProfileTest : public ::testing::Test {
   TempFolder folder_;
   const std::string path_ = folder_.File("Orvella.ini");
   const Text ini_ = Widen(path_);
-  PosixProfile utf8_{CodePage("UTF-8")};
-  PosixProfile sjis_{CodePage("SHIFT_JIS")};
+  const CodePage utf8_code_page_{"UTF-8"};
+  const CodePage sjis_code_page_{"SHIFT_JIS"};
+  PosixProfile utf8_{utf8_code_page_};
+  PosixProfile sjis_{sjis_code_page_};
 };
 
 TEST_F(PosixProfileTest, WritingCreatesTheFileAndTheSection) {
@@ -183,6 +187,52 @@ TEST_F(PosixProfileTest, PathsReachTheFileSystemInTheCodePage) {
   EXPECT_EQ(ReadBytes(sjis_folder + "/Orvella.ini"), "[Section]\r\nkey=s\r\n");
 }
 
+TEST_F(PosixProfileTest, AFileWithAByteOrderMarkIsRewrittenInItsOwnForm) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  } cases[] = {
+      {"UTF-8", "\xEF\xBB\xBF[Section]\r\nkey=old\r\n",
+       "\xEF\xBB\xBF[Section]\r\nkey=\xE6\x9B\xB2 v\r\n"},
+      {"UTF-16 LE", Utf16File(u"[Section]\r\nkey=old\r\n; 惑星\r\n"),
+       Utf16File(u"[Section]\r\nkey=曲 v\r\n; 惑星\r\n")},
+      {"UTF-16 BE", Utf16File(u"; 惑星\n", true), Utf16File(u"; 惑星\n[Section]\nkey=曲 v\n", true)},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(path_, c.before);
+    EXPECT_TRUE(sjis_.WriteString(u"Section", u"key", u"曲 v", ini_)) << c.name;
+    EXPECT_EQ(ReadBytes(path_), c.after) << c.name;
+  }
+}
+
+// Its lines would not come back as they were: the U+FFFD in place of a lone
+// surrogate would be written over it.
+TEST_F(PosixProfileTest, DamagedUtf16IsReadButNotRewritten) {
+  const std::string damaged = Utf16File(u"[Section]\r\nkey=a") + std::string("\x00\xD8", 2) +
+                              Utf16File(u"b\r\n").substr(2);
+  WriteBytes(path_, damaged);
+  EXPECT_EQ(sjis_.ReadString(u"Section", u"key", ini_), u"a\uFFFDb");
+  EXPECT_FALSE(sjis_.WriteString(u"Section", u"key", u"v", ini_));
+  EXPECT_EQ(ReadBytes(path_), damaged);
+}
+
+// The same cut as in the code page's own files: the caller gets the value in
+// the code page.
+TEST_F(PosixProfileTest, AValueOfAUtf8FileIsCutTo255BytesOfTheCodePage) {
+  WriteBytes(path_, "\xEF\xBB\xBF[Section]\r\nkey=" + std::string(200, 'a') + std::string(30, 'b') +
+                        "\xE6\x9B\xB2" + std::string(30, 'c') + "\r\n");
+  EXPECT_EQ(sjis_.ReadString(u"Section", u"key", ini_),
+            Text(200, u'a') + Text(30, u'b') + u"曲" + Text(23, u'c'));
+}
+
+TEST_F(PosixProfileTest, AReadOnlyFileIsNotWritten) {
+  WriteBytes(path_, "[Section]\nkey=old\n");
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
+  EXPECT_FALSE(Write(u"key", u"new"));
+  EXPECT_EQ(ReadBytes(path_), "[Section]\nkey=old\n");
+}
+
 TEST_F(PosixProfileTest, OnlyWhatCanBeOpenedForReadingCounts) {
   WriteBytes(path_, "");
   EXPECT_TRUE(utf8_.CanOpenForReading(ini_));
@@ -193,6 +243,17 @@ TEST_F(PosixProfileTest, OnlyWhatCanBeOpenedForReadingCounts) {
   // A NUL would otherwise end the path at the file that exists.
   EXPECT_FALSE(utf8_.CanOpenForReading(ini_ + Text(u"\0x", 2)));
   EXPECT_FALSE(sjis_.CanOpenForReading(Widen(folder_.Path()) + u"/한"));
+}
+
+// A file whose name is no text of the code page is reached through the bytes
+// its path decodes to.
+TEST_F(PosixProfileTest, APathDecodedFromAnyBytesReachesThoseBytes) {
+  const std::string name = "\x90\xDD\xFF.mp3";  // Shift-JIS 設, then a byte of neither
+  WriteBytes(folder_.File(name), "music");
+  for (PosixProfile* profile : {&utf8_, &sjis_}) {
+    const CodePage& code_page = profile == &utf8_ ? utf8_code_page_ : sjis_code_page_;
+    EXPECT_TRUE(profile->CanOpenForReading(code_page.DecodePath(folder_.File(name))));
+  }
 }
 
 }  // namespace
