@@ -152,7 +152,7 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lp
       break;
     default:
       if (const auto handled = OnEnding(message, wparam)) return *handled;
-      if (DeliverMouse(handlers_, message, wparam, lparam)) return 0;
+      if (const auto handled = DeliverMouse(handlers_, message, wparam, lparam)) return *handled;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
