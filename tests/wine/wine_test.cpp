@@ -78,8 +78,11 @@ e2e::Process& WineTest::StartSaver(const std::vector<std::string>& args, const s
   if (!ini.empty()) std::ofstream(folder / "Orvella.ini", std::ios::binary) << ini;
   std::vector<std::string> argv{"wine", program.string()};
   argv.insert(argv.end(), args.begin(), args.end());
+  // The log is this run's alone: a process appends to it.
+  const std::string log = SaverLog(savers_.size());
+  fs::remove(log);
   savers_.push_back(std::make_unique<e2e::Process>(
-      argv, WithChanges(WineSession::Current()->Env(), env), SaverLog(savers_.size())));
+      argv, WithChanges(WineSession::Current()->Env(), env), log));
   return *savers_.back();
 }
 

@@ -41,8 +41,8 @@ class WineTest : public testing::Test {
   // the place of its entries of the same names.
   e2e::Process& StartSaver(const std::vector<std::string>& args, const std::string& ini = "",
                            const e2e::EnvOverrides& env = {});
-  // Where the index-th saver this test started writes its standard output and
-  // error, Wine's own messages among them.
+  // Where the index-th saver of this run of the test writes its standard
+  // output and error, Wine's own messages among them.
   static std::string SaverLog(std::size_t index);
 
   // Takes screenshots until one is `wanted` or the time is up; returns the
