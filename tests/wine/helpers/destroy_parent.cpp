@@ -19,6 +19,5 @@ int main() {
     return 1;
   }
   DestroyWindow(parent);
-  std::printf("saver_window_left=%d\n", IsWindow(saver) ? 1 : 0);
   return 0;
 }

@@ -22,7 +22,6 @@ int main() {
   DWORD_PTR agrees = 0;
   SendMessageTimeoutW(saver, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, kReplyTimeoutMs, &agrees);
   std::printf("query=%d\n", agrees ? 1 : 0);
-  std::fflush(stdout);
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(saver, WM_ENDSESSION, agrees ? TRUE : FALSE, 0, SMTO_NORMAL, kReplyTimeoutMs,
                       &ignored);
