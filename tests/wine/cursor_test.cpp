@@ -13,7 +13,8 @@ class WineCursor : public WineTest {
   // Starts the saver and takes what GetCursorInfo says once it is in front.
   CursorState RunningCursor(const std::vector<std::string>& args) {
     saver_ = &StartSaver(args, "", kTraceCursor);
-    EXPECT_TRUE(e2e::WaitForSaverWindow(Display(), *saver_)) << "no visible window titled Orvella_Main";
+    EXPECT_TRUE(e2e::WaitForSaverWindow(Display(), *saver_))
+        << "no visible window titled Orvella_Main";
     e2e::SleepFor(milliseconds(700));
     const std::optional<CursorState> cursor = CursorNow();
     EXPECT_TRUE(cursor && cursor->saver_in_front) << "the saver is not in front";

@@ -11,10 +11,11 @@ namespace wine {
 std::optional<CursorState> CursorNow() {
   const HelperRun run = RunHelper("cursor_state");
   const std::size_t at = run.output.find("showing=");
+  if (run.exit_code != 0 || at == std::string::npos) return std::nullopt;
   int showing = 0;
   int in_front = 0;
-  if (run.exit_code != 0 || at == std::string::npos ||
-      std::sscanf(run.output.c_str() + at, "showing=%d saver_in_front=%d", &showing, &in_front) != 2) {
+  const char* said = run.output.c_str() + at;
+  if (std::sscanf(said, "showing=%d saver_in_front=%d", &showing, &in_front) != 2) {
     return std::nullopt;
   }
   return CursorState{.showing = showing == 1, .saver_in_front = in_front == 1};
