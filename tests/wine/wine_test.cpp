@@ -29,6 +29,15 @@ bool NoSaverWindowWithin(milliseconds timeout) {
   return true;
 }
 
+e2e::EnvOverrides WithChanges(e2e::EnvOverrides env, const e2e::EnvOverrides& changes) {
+  for (const std::string& change : changes) {
+    const std::string name = change.substr(0, change.find('=') + 1);
+    std::erase_if(env, [&name](const std::string& entry) { return entry.starts_with(name); });
+    env.push_back(change);
+  }
+  return env;
+}
+
 }  // namespace
 
 void WineTest::SetUp() {
@@ -60,17 +69,29 @@ std::string WineTest::TestName() {
   return std::string(test->test_suite_name()) + "." + test->name();
 }
 
-e2e::Process& WineTest::StartSaver(const std::vector<std::string>& args, const std::string& ini) {
-  const std::string name = TestName() + "." + std::to_string(savers_.size());
+e2e::Process& WineTest::StartSaver(const std::vector<std::string>& args, const std::string& ini,
+                                   const e2e::EnvOverrides& env) {
+  const std::string name = SaverName(savers_.size());
   const fs::path folder = WineSession::Current()->NewFolder(name + " saver");
   const fs::path program = folder / "Orvella.scr";
   fs::copy_file(ORVELLA_PROGRAM, program);
   if (!ini.empty()) std::ofstream(folder / "Orvella.ini", std::ios::binary) << ini;
   std::vector<std::string> argv{"wine", program.string()};
   argv.insert(argv.end(), args.begin(), args.end());
-  savers_.push_back(std::make_unique<e2e::Process>(argv, WineSession::Current()->Env(),
-                                                   e2e::OutputPath(name + ".log")));
+  // The log is this run's alone: a process appends to it.
+  const std::string log = SaverLog(savers_.size());
+  fs::remove(log);
+  savers_.push_back(std::make_unique<e2e::Process>(
+      argv, WithChanges(WineSession::Current()->Env(), env), log));
   return *savers_.back();
+}
+
+std::string WineTest::SaverName(std::size_t index) {
+  return TestName() + "." + std::to_string(index);
+}
+
+std::string WineTest::SaverLog(std::size_t index) {
+  return e2e::OutputPath(SaverName(index) + ".log");
 }
 
 std::optional<QImage> WineTest::ShotWhen(milliseconds timeout,

@@ -37,8 +37,13 @@ class WineTest : public testing::Test {
   static std::string TestName();
 
   // Starts Orvella.scr with the arguments, beside an Orvella.ini holding `ini`
-  // when that is not empty.
-  e2e::Process& StartSaver(const std::vector<std::string>& args, const std::string& ini = "");
+  // when that is not empty; `env` adds to the session's environment or takes
+  // the place of its entries of the same names.
+  e2e::Process& StartSaver(const std::vector<std::string>& args, const std::string& ini = "",
+                           const e2e::EnvOverrides& env = {});
+  // Where the index-th saver of this run of the test writes its standard
+  // output and error, Wine's own messages among them.
+  static std::string SaverLog(std::size_t index);
 
   // Takes screenshots until one is `wanted` or the time is up; returns the
   // last one taken, if any could be.
@@ -47,6 +52,8 @@ class WineTest : public testing::Test {
   std::optional<QImage> Shot();
 
  private:
+  static std::string SaverName(std::size_t index);
+
   std::vector<std::unique_ptr<e2e::Process>> savers_;
   int shots_ = 0;
 };

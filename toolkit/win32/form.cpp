@@ -31,7 +31,9 @@ Win32Form::Win32Form(const FormDesign& design, BoxRegistry& boxes, TwipsPerPixel
 }
 
 Win32Form::~Win32Form() {
-  if (window_) DestroyWindow(window_);
+  if (!window_) return;
+  destroying_ = true;
+  DestroyWindow(window_);
 }
 
 Hwnd Win32Form::WindowHandle() { return ToHandle(window_); }
@@ -60,6 +62,9 @@ void Win32Form::Unload() {
   if (!window_) return;
   if (query_unload_) query_unload_();
   for (const auto& timer : timers_) timer->SetEnabled(false);
+  // A window destroyed from outside is already going.
+  if (destroying_) return;
+  destroying_ = true;
   // The boxes' windows go with it; the boxes keep their images.
   DestroyWindow(window_);
 }
@@ -86,6 +91,38 @@ void Win32Form::BeforeYield() {
 }
 
 void Win32Form::PreviewKey(WPARAM virtual_key) { DeliverKey(handlers_, virtual_key); }
+
+void Win32Form::RequestClose() {
+  if (close_request_) {
+    close_request_();
+  } else {
+    Unload();
+  }
+}
+
+// Left to DefWindowProc, a close would destroy the window and leave the
+// program running on without it; a session's end would kill it without its
+// clean-up.
+std::optional<LRESULT> Win32Form::OnEnding(UINT message, WPARAM wparam) {
+  switch (message) {
+    case WM_CLOSE:
+      RequestClose();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wparam) RequestClose();
+      return 0;
+    case WM_DESTROY:
+      if (!destroying_) {
+        destroying_ = true;
+        RequestClose();
+      }
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
 
 void Win32Form::Invalidate(const RECT& rect) {
   if (window_) InvalidateRect(window_, &rect, FALSE);
@@ -114,7 +151,8 @@ LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lp
       window_ = nullptr;
       break;
     default:
-      if (DeliverMouse(handlers_, message, wparam, lparam)) return 0;
+      if (const auto handled = OnEnding(message, wparam)) return *handled;
+      if (const auto handled = DeliverMouse(handlers_, message, wparam, lparam)) return *handled;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

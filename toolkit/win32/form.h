@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "toolkit/toolkit.h"
@@ -56,6 +57,10 @@ class Win32Form final : public Form, private WindowOwner, private LabelCanvas {
 
  private:
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
+  // The window's going, or the session's, as something outside the form
+  // decided it.
+  std::optional<LRESULT> OnEnding(UINT message, WPARAM wparam);
+  void RequestClose();
   void Invalidate(const RECT& rect) override;
   void Paint(HWND window);
 
@@ -63,6 +68,8 @@ class Win32Form final : public Form, private WindowOwner, private LabelCanvas {
   TwipsPerPixel twips_;
   Colour back_colour_ = GetSysColor(COLOR_BTNFACE);
   HWND window_ = nullptr;
+  // The window is on its way out, at the form's own wish or not.
+  bool destroying_ = false;
   std::vector<std::unique_ptr<Win32PictureBox>> pictures_;
   std::vector<std::unique_ptr<Win32Label>> labels_;
   std::vector<std::unique_ptr<Win32Timer>> timers_;

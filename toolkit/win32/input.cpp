@@ -7,12 +7,15 @@ namespace {
 
 bool Held(int virtual_key) { return GetKeyState(virtual_key) < 0; }
 
-int ButtonOf(UINT message) {
+// The side buttons press like any other but have no number among the form
+// events' buttons; the Qt backend reports them as 0 too.
+std::optional<int> ButtonOf(UINT message) {
   switch (message) {
     case WM_LBUTTONDOWN: return kLeftButton;
     case WM_RBUTTONDOWN: return kRightButton;
     case WM_MBUTTONDOWN: return kMiddleButton;
-    default: return 0;
+    case WM_XBUTTONDOWN: return 0;
+    default: return std::nullopt;
   }
 }
 
@@ -49,15 +52,17 @@ void DeliverKey(const InputHandlers& handlers, WPARAM virtual_key) {
   if (handlers.key_down) handlers.key_down(static_cast<int>(virtual_key), ShiftState());
 }
 
-bool DeliverMouse(const InputHandlers& handlers, UINT message, WPARAM wparam, LPARAM lparam) {
+std::optional<LRESULT> DeliverMouse(const InputHandlers& handlers, UINT message, WPARAM wparam,
+                                    LPARAM lparam) {
   if (message == WM_MOUSEMOVE) {
     if (handlers.mouse_move) handlers.mouse_move(EventAt(lparam, ButtonsHeld(wparam)));
-    return true;
+    return 0;
   }
-  const int button = ButtonOf(message);
-  if (button == 0) return false;
-  if (handlers.mouse_down) handlers.mouse_down(EventAt(lparam, button));
-  return true;
+  const std::optional<int> button = ButtonOf(message);
+  if (!button) return std::nullopt;
+  if (handlers.mouse_down) handlers.mouse_down(EventAt(lparam, *button));
+  // Windows asks TRUE of a window that handles a side button.
+  return message == WM_XBUTTONDOWN ? TRUE : 0;
 }
 
 }  // namespace tk::win32

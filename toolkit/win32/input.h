@@ -3,6 +3,8 @@
 // pixels of the window that got the message.
 #pragma once
 
+#include <optional>
+
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/win32_api.h"
 
@@ -15,8 +17,9 @@ bool IsKeyDown(UINT message);
 // Calls the handler for a key going down; the key code is the virtual key.
 void DeliverKey(const InputHandlers& handlers, WPARAM virtual_key);
 
-// Calls the handler a button press or a movement goes to. False for any other
-// message.
-bool DeliverMouse(const InputHandlers& handlers, UINT message, WPARAM wparam, LPARAM lparam);
+// Calls the handler a button press or a movement goes to, and gives what the
+// window procedure returns for it; nothing for any other message.
+std::optional<LRESULT> DeliverMouse(const InputHandlers& handlers, UINT message, WPARAM wparam,
+                                    LPARAM lparam);
 
 }  // namespace tk::win32

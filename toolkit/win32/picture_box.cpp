@@ -103,7 +103,7 @@ LRESULT Win32PictureBox::OnMessage(HWND window, UINT message, WPARAM wparam, LPA
       window_ = nullptr;
       break;
     default:
-      if (DeliverMouse(handlers_, message, wparam, lparam)) return 0;
+      if (const auto handled = DeliverMouse(handlers_, message, wparam, lparam)) return *handled;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

@@ -19,6 +19,10 @@ namespace {
 // 62 ms, and a data-display frame's Sleep(17) 31.
 constexpr UINT kTimerResolutionMs = 1;
 
+// One name for the saver and the settings dialog, in the session's own
+// namespace as their windows are on its desktop.
+constexpr wchar_t kInstanceClaim[] = L"Orvella_Instance";
+
 int TwipsPerPixelAt(int dots_per_inch) {
   return static_cast<int>(num::RoundHalfEven(1440.0 / dots_per_inch));
 }
@@ -121,7 +125,13 @@ Hwnd Win32System::FindWindow(const Text& title) {
   return ToHandle(FindWindowA(nullptr, ToAnsi(title).c_str()));
 }
 
-bool Win32System::ClaimInstance() { return true; }
+// The first to create the mutex holds the claim; any later start finds it
+// there, however close behind. A mutex that cannot be made at all claims
+// nothing and stops nothing.
+bool Win32System::ClaimInstance() {
+  instance_claim_ = CreateMutexW(nullptr, FALSE, kInstanceClaim);
+  return GetLastError() != ERROR_ALREADY_EXISTS;
+}
 
 void Win32System::RunWhileFormsLive() {
   const auto any_window = [this] {

@@ -61,6 +61,8 @@ class Win32System final : public System {
   Text command_tail_;
   std::vector<std::unique_ptr<Win32Form>> forms_;
   std::mt19937 random_;
+  // Held, never closed: the claim lasts as long as the process.
+  HANDLE instance_claim_ = nullptr;
 };
 
 }  // namespace tk::win32

@@ -1,0 +1,52 @@
+// What input ends Orvella.scr under Wine: a key and every mouse button, the
+// side buttons among them (Wine makes X buttons 8 and 9 XBUTTON1 and
+// XBUTTON2), on the disc and beside it. The pointer rests on the disc, in the
+// middle of the screen, when the saver starts.
+#include "program.h"
+#include "wine_test.h"
+
+namespace wine {
+namespace {
+
+using Command = std::vector<std::string>;  // one xdotool command
+
+struct InputCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::vector<Command> input;
+};
+
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
+
+class WineInput : public WineTest, public testing::WithParamInterface<InputCase> {};
+
+TEST_P(WineInput, EndsTheSaver) {
+  const InputCase& c = GetParam();
+  e2e::Process& saver = StartSaver(c.args);
+  ASSERT_TRUE(saver.Started());
+  ASSERT_TRUE(e2e::WaitForSaverWindow(Display(), saver)) << "no visible window titled Orvella_Main";
+  // Time to take the keyboard and the pointer and get into the first frames.
+  e2e::SleepFor(milliseconds(700));
+  for (const Command& command : c.input) {
+    ASSERT_TRUE(e2e::Xdotool(Display(), command)) << "xdotool " << testing::PrintToString(command);
+    e2e::SleepFor(milliseconds(300));
+  }
+  EXPECT_EQ(saver.WaitFor(kEndsOnInput), 0) << "the saver did not end";
+}
+
+const InputCase kCases[] = {
+    {"key", {"/s"}, {{"key", "x"}}},
+    {"left_click", {"/s"}, {{"click", "1"}}},
+    {"middle_click", {"/s"}, {{"click", "2"}}},
+    {"right_click", {"/s"}, {{"click", "3"}}},
+    {"back_button", {"/s"}, {{"click", "8"}}},
+    {"forward_button", {"/s"}, {{"click", "9"}}},
+    // Without a switch the move there does not end it; the click on the form does.
+    {"no_switch_back_button_beside_disc", {}, {{"mousemove", "50", "50"}, {"click", "8"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineInput, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wine
