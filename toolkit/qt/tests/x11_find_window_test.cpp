@@ -91,6 +91,8 @@ struct TitleCase {
   const char* title;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.how; }
+
 class TitleEncodingTest : public FindX11WindowTest,
                           public ::testing::WithParamInterface<TitleCase> {};
 
@@ -119,6 +121,8 @@ struct PlaceCase {
   // counts as top-level, or 0 when none does.
   Window (*place)(FindX11WindowTest&);
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowPlaceTest : public FindX11WindowTest,
                         public ::testing::WithParamInterface<PlaceCase> {};
