@@ -40,6 +40,10 @@ std::optional<bool> CursorVisible(const VirtualDisplay& display) {
   int event_base = 0;
   int error_base = 0;
   if (!x || !XFixesQueryExtension(x.get(), &event_base, &error_base)) return std::nullopt;
+  // The cursor's image needs version 2 or later, and the version must be asked.
+  int major = 4;
+  int minor = 0;
+  XFixesQueryVersion(x.get(), &major, &minor);
   XFixesCursorImage* image = XFixesGetCursorImage(x.get());
   if (image == nullptr) return std::nullopt;
   bool visible = false;
