@@ -45,7 +45,15 @@ QtSystem::QtSystem(Text command_tail)
     : twips_(ScreenTwips()),
       display_(XDisplay()),
       connection_(XcbConnection()),
-      command_tail_(std::move(command_tail)) {}
+      command_tail_(std::move(command_tail)) {
+  static const bool registered = std::atexit(CleanUpAfterLostConnection) == 0;
+  (void)registered;
+  current_ = this;
+}
+
+QtSystem::~QtSystem() {
+  if (current_ == this) current_ = nullptr;
+}
 
 Form& QtSystem::CreateForm(const FormDesign& design) {
   forms_.push_back(std::make_unique<QtForm>(design, handles_, twips_, display_));
@@ -152,6 +160,12 @@ void QtSystem::OnWindowDestroyed(XWindow window) {
   for (const auto& form : forms_) {
     if (window != 0 && form->NativeWindow() == window) form->RequestClose();
   }
+}
+
+void QtSystem::CleanUpAfterLostConnection() {
+  if (current_ == nullptr || !current_->ConnectionBroken()) return;
+  current_->CloseForms();
+  current_->End();
 }
 
 bool QtSystem::ConnectionBroken() const {

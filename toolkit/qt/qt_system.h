@@ -23,6 +23,9 @@ namespace tk::qt {
 class QtSystem final : public System {
  public:
   explicit QtSystem(Text command_tail);
+  ~QtSystem() override;
+  QtSystem(const QtSystem&) = delete;
+  QtSystem& operator=(const QtSystem&) = delete;
 
   Form& CreateForm(const FormDesign& design) override;
   Gdi& Graphics() override { return gdi_; }
@@ -55,6 +58,12 @@ class QtSystem final : public System {
   void OnStopSignal();
   void OnWindowDestroyed(XWindow window);
   bool ConnectionBroken() const;
+  // Run at exit(): Qt and Xlib end the program themselves when they find the
+  // connection broken before the next yield does, as in the middle of a
+  // repaint.
+  static void CleanUpAfterLostConnection();
+
+  static inline QtSystem* current_ = nullptr;
 
   Handles handles_;
   QtGdi gdi_{handles_};

@@ -17,8 +17,8 @@ volatile std::sig_atomic_t write_end = -1;
 void OnSignal(int) {
   const int saved = errno;
   const char byte = 1;
-  // A full pipe already holds a request; nothing is lost by dropping this one.
-  if (write_end >= 0 && write(write_end, &byte, 1) < 0) errno = saved;
+  // A full pipe already holds a request: nothing is lost when this one fails.
+  if (write_end >= 0) [[maybe_unused]] const ssize_t written = write(write_end, &byte, 1);
   errno = saved;
 }
 
