@@ -21,11 +21,15 @@ TEST_P(UnknownSwitch, EndsAtOnceWithoutAWindow) {
   EXPECT_TRUE(SaverWindows(Display()).empty());
 }
 
-// "s" alone has no second character to be the switch.
+// "s" alone has no second character to be the switch. An empty argument, or
+// one holding a blank, comes in quotes as on Windows, whose quote is then the
+// first or the second character.
 INSTANTIATE_TEST_SUITE_P(Switches, UnknownSwitch,
                          testing::Values(UnknownSwitchCase{"x", {"/x"}},
                                          UnknownSwitchCase{"a_with_number", {"/a", "1234"}},
-                                         UnknownSwitchCase{"one_character", {"s"}}),
+                                         UnknownSwitchCase{"one_character", {"s"}},
+                                         UnknownSwitchCase{"empty_argument", {""}},
+                                         UnknownSwitchCase{"blank_holding", {"/s 1"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

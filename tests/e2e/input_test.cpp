@@ -4,6 +4,7 @@
 // seen, the resting one or the first move's.
 #include "display_test.h"
 #include "program.h"
+#include "screen.h"
 
 namespace e2e {
 namespace {
@@ -15,6 +16,9 @@ struct InputCase {
   std::vector<std::string> args;
   std::vector<Command> input;
   bool ends;
+  // Waits for the first planet's name and moves the pointer within it first:
+  // a caption is drawn by the form, and what happens over it is the form's.
+  bool over_caption = false;
 };
 
 void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
@@ -28,6 +32,32 @@ void Send(const VirtualDisplay& display, const std::vector<Command>& input) {
   }
 }
 
+constexpr milliseconds kCaptionAppears{20000};
+
+// The yellow name's bounding box, once it is on the screen.
+std::optional<QRect> CaptionBox(const VirtualDisplay& display, const std::string& name) {
+  const auto deadline = std::chrono::steady_clock::now() + kCaptionAppears;
+  while (std::chrono::steady_clock::now() < deadline) {
+    SleepFor(milliseconds(250));
+    const std::optional<QImage> shot = Screenshot(display, name);
+    if (!shot) continue;
+    QRect box;
+    for (int y = kNameBand.top(); y <= kNameBand.bottom(); ++y) {
+      for (int x = kNameBand.left(); x <= kNameBand.right(); ++x) {
+        if (Yellow(shot->pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+      }
+    }
+    if (box.width() >= 8 && box.height() >= 8) return box;
+  }
+  return std::nullopt;
+}
+
+// Two moves inside the caption that change both coordinates.
+std::vector<Command> MovesOver(const QRect& box) {
+  return {{"mousemove", std::to_string(box.left() + 2), std::to_string(box.top() + 2)},
+          {"mousemove", std::to_string(box.right() - 2), std::to_string(box.bottom() - 2)}};
+}
+
 TEST_P(SaverInput, EndsTheSaverOrNot) {
   const InputCase& c = GetParam();
   ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));
@@ -36,6 +66,11 @@ TEST_P(SaverInput, EndsTheSaverOrNot) {
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
   // Time to take the keyboard and the pointer and get into the first frames.
   SleepFor(milliseconds(700));
+  if (c.over_caption) {
+    const std::optional<QRect> caption = CaptionBox(Display(), TestName() + ".caption");
+    ASSERT_TRUE(caption) << "no planet name came up";
+    ASSERT_NO_FATAL_FAILURE(Send(Display(), MovesOver(*caption)));
+  }
 
   ASSERT_NO_FATAL_FAILURE(Send(Display(), c.input));
   if (c.ends) {
@@ -53,6 +88,11 @@ const InputCase kCases[] = {
     {"modifier_key", {"/s"}, {{"key", "Shift_L"}}, true},
     {"left_click", {"/s"}, {{"click", "1"}}, true},
     {"right_click", {"/s"}, {{"click", "3"}}, true},
+    // The side buttons, back and forward, are buttons like the others.
+    {"side_button_8", {"/s"}, {{"click", "8"}}, true},
+    {"side_button_9", {"/s"}, {{"click", "9"}}, true},
+    {"moves_over_the_caption", {"/s"}, {}, true, true},
+    {"no_switch_click_on_the_caption", {}, {{"click", "1"}}, true, true},
     {"diagonal_move", {"/s"}, {{"mousemove", "450", "350"}, {"mousemove", "550", "450"}}, true},
     // Each keeps one coordinate of both candidate first positions.
     {"horizontal_moves",

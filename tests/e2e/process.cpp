@@ -26,7 +26,9 @@ std::vector<std::string> MergedEnvironment(const EnvOverrides& overrides) {
     for (const std::string& o : overrides) overridden |= NameOf(o) == name;
     if (!overridden) merged.emplace_back(*entry);
   }
-  merged.insert(merged.end(), overrides.begin(), overrides.end());
+  for (const std::string& o : overrides) {
+    if (o.find('=') != std::string::npos) merged.push_back(o);
+  }
   return merged;
 }
 
@@ -102,6 +104,10 @@ std::optional<int> Process::WaitFor(milliseconds timeout) {
     if (Clock::now() >= deadline) return std::nullopt;
     SleepFor(milliseconds(10));
   }
+}
+
+void Process::Signal(int signal) {
+  if (Running()) kill(pid_, signal);
 }
 
 ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env,

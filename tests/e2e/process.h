@@ -14,7 +14,8 @@ namespace e2e {
 
 using std::chrono::milliseconds;
 
-// "NAME=value" entries that override or add to the tests' own environment.
+// "NAME=value" entries that override or add to the tests' own environment; a
+// bare "NAME" removes that variable.
 using EnvOverrides = std::vector<std::string>;
 
 class Process {
@@ -32,6 +33,8 @@ class Process {
   // signal for one that was killed), nothing if it is still running.
   std::optional<int> WaitFor(milliseconds timeout);
   bool Running() { return Started() && !WaitFor(milliseconds(0)); }
+  // Sends it a signal, if it is still to be had.
+  void Signal(int signal);
 
  private:
   pid_t pid_ = -1;

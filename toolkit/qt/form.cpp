@@ -24,6 +24,7 @@ QtForm::QtForm(const FormDesign& design, Handles& handles, TwipsPerPixel twips, 
       hwnd_(handles.AddWindow(widget_, this)) {
   // Qt writes it to _NET_WM_NAME; WM_NAME is put right when the form shows.
   widget_->setWindowTitle(ToQString(design.caption));
+  widget_->close_request = [this] { RequestClose(); };
 }
 
 QtForm::~QtForm() { delete widget_; }
@@ -80,6 +81,17 @@ void QtForm::Unload() {
   widget_->deleteLater();
   widget_.clear();
 }
+
+void QtForm::RequestClose() {
+  if (!widget_) return;
+  if (close_request_) {
+    close_request_();
+  } else {
+    Unload();
+  }
+}
+
+XWindow QtForm::NativeWindow() const { return widget_ ? widget_->internalWinId() : 0; }
 
 PictureBox& QtForm::AddPictureBox(const PictureBoxDesign& design) {
   boxes_.push_back(std::make_unique<QtPictureBox>(design, widget_, handles_));

@@ -13,9 +13,8 @@
 #include "toolkit/qt/label.h"
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/timer.h"
+#include "toolkit/qt/x11_windows.h"
 #include "toolkit/toolkit.h"
-
-typedef struct _XDisplay Display;
 
 namespace tk::qt {
 
@@ -56,6 +55,11 @@ class QtForm final : public Form {
   // Before each yield: puts on the screen what the boxes drew without their
   // persistent images, and takes the input if it is still to be had.
   void BeforeYield();
+  // A close asked for from outside: the close-request handler, or without one
+  // an unload. Nothing once the form is unloaded.
+  void RequestClose();
+  // The X window of the form as it is now, or 0 when it has none.
+  XWindow NativeWindow() const;
   // The window, or nullptr once it is unloaded.
   FormWidget* Widget() const { return widget_; }
 

@@ -1,5 +1,6 @@
 #include "toolkit/qt/form_widget.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "toolkit/qt/input.h"
@@ -20,6 +21,13 @@ bool FormWidget::event(QEvent* event) {
     return true;
   }
   return QWidget::event(event);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+  // Qt's own close would only hide the window and leave the program running
+  // unseen; whether and how it goes is the program's to decide.
+  event->ignore();
+  if (close_request) close_request();
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {

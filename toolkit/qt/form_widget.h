@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "toolkit/toolkit.h"
 
 namespace tk::qt {
@@ -13,9 +15,13 @@ class FormWidget final : public QWidget {
   FormWidget();
 
   InputHandlers handlers;
+  // A close asked for from outside (the window manager's close): the window
+  // stays until the program unloads it.
+  std::function<void()> close_request;
 
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 };

@@ -19,7 +19,9 @@ QLabel* MakeLabel(const LabelDesign& design, const QFont& font, QWidget* form) {
                                    BlueOf(design.fore_colour)));
   label->setPalette(palette);
   // A label has no window of its own in the toolkit the saver was made on: it
-  // is painted on the form, beneath the form's picture boxes.
+  // is painted on the form, beneath the form's picture boxes, and the mouse
+  // over it is over the form.
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
   label->lower();
   label->show();
   return label;

@@ -5,12 +5,14 @@
 #include "settings/settings.h"
 #include "startup/startup.h"
 #include "toolkit/qt/command_tail.h"
+#include "toolkit/qt/display_check.h"
 #include "toolkit/qt/qt_system.h"
 
 int main(int argc, char** argv) {
   // The tail is taken before Qt sees the arguments, and Qt is shown only the
   // program's name: it would otherwise take switches such as -style for itself.
   const tk::Text tail = tk::qt::CommandTail(argc, argv);
+  if (const auto status = tk::qt::ExitWithoutDisplay(tail)) return *status;
   char name[] = "orvella";
   int qt_argc = 1;
   char* qt_argv[] = {argc > 0 ? argv[0] : name, nullptr};

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <thread>
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QScreen>
 
 #include "toolkit/numeric.h"
 #include "toolkit/posix/program_folder.h"
 #include "toolkit/qt/text.h"
+#include "toolkit/qt/x11_instance.h"
 #include "toolkit/qt/x11_windows.h"
 
 namespace tk::qt {
@@ -32,10 +35,26 @@ Display* XDisplay() {
   return x11 ? x11->display() : nullptr;
 }
 
+xcb_connection_t* XcbConnection() {
+  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 QtSystem::QtSystem(Text command_tail)
-    : twips_(ScreenTwips()), display_(XDisplay()), command_tail_(std::move(command_tail)) {}
+    : twips_(ScreenTwips()),
+      display_(XDisplay()),
+      connection_(XcbConnection()),
+      command_tail_(std::move(command_tail)) {
+  static const bool registered = std::atexit(CleanUpAfterLostConnection) == 0;
+  (void)registered;
+  current_ = this;
+}
+
+QtSystem::~QtSystem() {
+  if (current_ == this) current_ = nullptr;
+}
 
 Form& QtSystem::CreateForm(const FormDesign& design) {
   forms_.push_back(std::make_unique<QtForm>(design, handles_, twips_, display_));
@@ -55,6 +74,12 @@ int QtSystem::ScreenHeightTwips() const {
 Text QtSystem::AppFolder() const { return posix::ProgramFolder(posix::CodePage::OfLocale()); }
 
 void QtSystem::DoEvents() {
+  // Qt would end the program on its own at a broken connection, without the
+  // clean-up; nothing more can come from the server anyway.
+  if (ConnectionBroken()) {
+    CloseForms();
+    End();
+  }
   // Drawing made without a persistent image is shown here rather than at each
   // call: asking Qt for a repaint per blit would cost more than the blits.
   for (const auto& form : forms_) form->BeforeYield();
@@ -93,6 +118,9 @@ int QtSystem::ShowCursor(bool show) {
   const bool was_hidden = cursor_count_ < 0;
   cursor_count_ += show ? 1 : -1;
   const bool hidden = cursor_count_ < 0;
+  // Over a lost connection there is no cursor to change, and Qt would reach
+  // the server through Xlib, which ends the program at the first attempt.
+  if (ConnectionBroken()) return cursor_count_;
   if (hidden && !was_hidden) QGuiApplication::setOverrideCursor(Qt::BlankCursor);
   if (!hidden && was_hidden) QGuiApplication::restoreOverrideCursor();
   return cursor_count_;
@@ -108,6 +136,43 @@ Hwnd QtSystem::FindWindow(const Text& title) {
   return 0;
 }
 
-bool QtSystem::ClaimInstance() { return true; }
+bool QtSystem::ClaimInstance() {
+  // Off X11 no other program's window can be seen, nor a second start.
+  return !display_ || ClaimX11Selection(display_, InstanceSelectionName(display_));
+}
+
+void QtSystem::CloseForms() {
+  // By index: a handler may load another form.
+  for (std::size_t i = 0; i < forms_.size(); ++i) forms_[i]->RequestClose();
+}
+
+bool QtSystem::AnyFormLive() const {
+  for (const auto& form : forms_) {
+    if (form->Widget()) return true;
+  }
+  return false;
+}
+
+void QtSystem::OnStopSignal() {
+  CloseForms();
+  // A process told to stop stops, unless a form chose to stay.
+  if (!AnyFormLive()) End();
+}
+
+void QtSystem::OnWindowDestroyed(XWindow window) {
+  for (const auto& form : forms_) {
+    if (window != 0 && form->NativeWindow() == window) form->RequestClose();
+  }
+}
+
+void QtSystem::CleanUpAfterLostConnection() {
+  if (current_ == nullptr || !current_->ConnectionBroken()) return;
+  current_->CloseForms();
+  current_->End();
+}
+
+bool QtSystem::ConnectionBroken() const {
+  return connection_ && xcb_connection_has_error(connection_) != 0;
+}
 
 }  // namespace tk::qt

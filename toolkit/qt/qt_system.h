@@ -1,5 +1,7 @@
 // The application on Qt: creates the forms and serves the program-wide calls.
-// Needs the QApplication to exist.
+// Needs the QApplication to exist. Every close from outside reaches the live
+// forms' close requests inside a yield: the window manager's close, the
+// window destroyed by another client, a stop signal, the X connection lost.
 #pragma once
 
 #include <memory>
@@ -9,14 +11,21 @@
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/gdi.h"
 #include "toolkit/qt/handles.h"
+#include "toolkit/qt/stop_signals.h"
+#include "toolkit/qt/x11_destroy_watch.h"
 #include "toolkit/posix/posix_profile.h"
 #include "toolkit/toolkit.h"
+
+struct xcb_connection_t;
 
 namespace tk::qt {
 
 class QtSystem final : public System {
  public:
   explicit QtSystem(Text command_tail);
+  ~QtSystem() override;
+  QtSystem(const QtSystem&) = delete;
+  QtSystem& operator=(const QtSystem&) = delete;
 
   Form& CreateForm(const FormDesign& design) override;
   Gdi& Graphics() override { return gdi_; }
@@ -43,15 +52,31 @@ class QtSystem final : public System {
   bool ClaimInstance() override;
 
  private:
+  // Asks each live form to close.
+  void CloseForms();
+  bool AnyFormLive() const;
+  void OnStopSignal();
+  void OnWindowDestroyed(XWindow window);
+  bool ConnectionBroken() const;
+  // Run at exit(): Qt and Xlib end the program themselves when they find the
+  // connection broken before the next yield does, as in the middle of a
+  // repaint.
+  static void CleanUpAfterLostConnection();
+
+  static inline QtSystem* current_ = nullptr;
+
   Handles handles_;
   QtGdi gdi_{handles_};
   TwipsPerPixel twips_;
   Display* display_;
+  xcb_connection_t* connection_;
   Text command_tail_;
   posix::PosixProfile profile_;
   std::vector<std::unique_ptr<QtForm>> forms_;
   std::mt19937 random_;
   int cursor_count_ = 0;
+  StopSignals stop_signals_{[this] { OnStopSignal(); }};
+  X11DestroyWatch destroy_watch_{[this](XWindow window) { OnWindowDestroyed(window); }};
 };
 
 }  // namespace tk::qt

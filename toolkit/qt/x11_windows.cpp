@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <optional>
+#include <vector>
 
 namespace tk::qt {
 namespace {
@@ -66,29 +67,52 @@ bool HasTitle(Display* display, XWindow window, const std::string& title) {
   return name && *name == title;
 }
 
-XWindow SearchChildren(Display* display, XWindow parent, const std::string& title) {
+// The children of a window, bottom to top; empty when it is gone.
+std::vector<XWindow> Children(Display* display, XWindow parent) {
   Window root = 0;
   Window up = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
-  XWindow found = 0;
-  for (unsigned int i = 0; i < count && found == 0; ++i) {
-    if (HasTitle(display, children[i], title)) {
-      found = children[i];
-    } else {
-      found = SearchChildren(display, children[i], title);
-    }
-  }
+  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return {};
+  std::vector<XWindow> list(children, children + count);
   if (children) XFree(children);
-  return found;
+  return list;
+}
+
+// A window manager marks the client windows it manages with WM_STATE.
+bool HasWmState(Display* display, XWindow window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom wm_state = XInternAtom(display, "WM_STATE", False);
+  if (XGetWindowProperty(display, window, wm_state, 0, 0, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data) != Success) {
+    return false;
+  }
+  if (data) XFree(data);
+  return type != 0;
+}
+
+// A top-level window is a child of the root, or, under a window manager, the
+// client inside such a child's frame, one level down.
+XWindow SearchTopLevel(Display* display, XWindow top, const std::string& title) {
+  if (HasTitle(display, top, title)) return top;
+  for (const XWindow child : Children(display, top)) {
+    if (HasWmState(display, child) && HasTitle(display, child, title)) return child;
+  }
+  return 0;
 }
 
 }  // namespace
 
 XWindow FindX11Window(Display* display, const std::string& utf8_title) {
   IgnoreXErrors guard(display);
-  return SearchChildren(display, DefaultRootWindow(display), utf8_title);
+  for (const XWindow top : Children(display, DefaultRootWindow(display))) {
+    if (const XWindow found = SearchTopLevel(display, top, utf8_title)) return found;
+  }
+  return 0;
 }
 
 void SetUtf8WmName(Display* display, XWindow window, const std::string& utf8_title) {

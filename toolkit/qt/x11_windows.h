@@ -11,9 +11,10 @@ namespace tk::qt {
 
 using XWindow = unsigned long;
 
-// The first window below the root, at any depth, whose title is exactly
-// utf8_title, or 0. Any depth, because a window manager puts each client
-// inside a frame window of its own.
+// The first top-level window whose title is exactly utf8_title, or 0, as
+// Windows' FindWindow sees them: the children of the root, and the client
+// windows (those with WM_STATE) that a window manager puts one level down
+// inside its frames. The windows inside a program's own windows never count.
 XWindow FindX11Window(Display* display, const std::string& utf8_title);
 
 // Qt writes WM_NAME in the locale's encoding (compound text, or Latin-1 in the

@@ -69,6 +69,48 @@ TEST_F(FormTest, EveryKeyReachesTheFormsHandler) {
   EXPECT_EQ(got.keys, expected);
 }
 
+// A label is drawn by the form: the mouse over it is over the form.
+TEST_F(FormTest, MouseOverALabelGoesToTheForm) {
+  Recorded got;
+  form.SetInputHandlers(got.Handlers());
+  QtLabel& label = NewLabel(form, {.left = 10, .top = 100, .font_name = u"ＭＳ Ｐゴシック"});
+  label.SetCaption(u"水星 (Mercury)");
+  ShowSmall(form);
+  QWindow* window = form.Widget()->windowHandle();
+  QTest::mouseMove(window, QPoint(150, 150));
+  QTest::mouseMove(window, QPoint(14, 104));
+  ASSERT_EQ(got.moves.size(), 2u);
+  EXPECT_EQ(got.moves[1].x, 14);
+  EXPECT_EQ(got.moves[1].y, 104);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(16, 106));
+  ASSERT_EQ(got.downs.size(), 1u);
+  EXPECT_EQ(got.downs[0].x, 16);
+  EXPECT_EQ(got.downs[0].y, 106);
+}
+
+// The window manager's close: the window stays until the program unloads it.
+TEST_F(FormTest, CloseFromOutsideGoesToTheCloseRequest) {
+  int requests = 0;
+  form.SetCloseRequest([&] { ++requests; });
+  ShowSmall(form);
+  EXPECT_FALSE(form.Widget()->close());
+  EXPECT_EQ(requests, 1);
+  ASSERT_NE(form.Widget(), nullptr);
+  EXPECT_TRUE(form.Widget()->isVisible());
+}
+
+TEST_F(FormTest, CloseFromOutsideWithoutAHandlerUnloads) {
+  int unloads = 0;
+  form.SetQueryUnload([&] { ++unloads; });
+  ShowSmall(form);
+  QPointer<QWidget> window = form.Widget();
+  window->close();
+  EXPECT_EQ(unloads, 1);
+  EXPECT_EQ(form.Widget(), nullptr);
+  sys.DoEvents();
+  EXPECT_TRUE(window.isNull());
+}
+
 class MaskedDiscTest : public FormTest {
  protected:
   void SetUp() override {

@@ -59,6 +59,8 @@ struct PictureCase {
   int height;
 };
 
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.picture; }
+
 class BuiltInPictureTest : public QtBackendTest,
                            public ::testing::WithParamInterface<PictureCase> {};
 
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Saver, BuiltInPictureTest,
                          ::testing::Values(PictureCase{"space", 320, 221},
                                            PictureCase{"planet1", 280, 280},
                                            PictureCase{"planet5", 300, 300},
-                                           PictureCase{"planet8", 300, 300}));
+                                           PictureCase{"planet8", 300, 300}),
+                         [](const auto& info) { return std::string(info.param.picture); });
 
 TEST_F(PictureBoxTest, UnknownPictureLeavesTheGivenSize) {
   QtForm& form = NewForm();
@@ -116,6 +119,22 @@ struct MoveCase {
   QPoint placed;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << "(" << c.left << ", " << c.top << ")"; }
+
+// "148_51_by_minus1_5" for (148.51, -1.5): test names take letters, digits and _.
+std::string MoveName(const MoveCase& c) {
+  std::string name = ::testing::PrintToString(c.left) + "_by_" + ::testing::PrintToString(c.top);
+  std::string safe;
+  for (const char ch : name) {
+    if (ch == '-') {
+      safe += "minus";
+    } else {
+      safe += ch == '.' ? '_' : ch;
+    }
+  }
+  return safe;
+}
+
 class PictureBoxMoveTest : public QtBackendTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(PictureBoxMoveTest, HalfPixelsRoundToEven) {
@@ -129,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, PictureBoxMoveTest,
                          ::testing::Values(MoveCase{148.5, 20, {148, 20}},
                                            MoveCase{149.5, 20.5, {150, 20}},
                                            MoveCase{148.51, 21.5, {149, 22}},
-                                           MoveCase{-0.5, -1.5, {0, -2}}));
+                                           MoveCase{-0.5, -1.5, {0, -2}}),
+                         [](const auto& info) { return MoveName(info.param); });
 
 TEST_F(PictureBoxTest, HiddenBoxHasNoWindow) {
   QtForm& form = NewForm();

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
@@ -16,6 +18,27 @@ std::vector<float> Draws(System& sys, int count) {
   for (int i = 0; i < count; ++i) draws.push_back(sys.Rnd());
   return draws;
 }
+
+// Never inside the signal handler: the program's clean-up runs in the yield.
+class StopSignalTest : public SystemTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StopSignalTest, ReachesTheLiveFormsCloseRequestInTheNextYield) {
+  int gone_requests = 0;
+  int requests = 0;
+  Form& gone = sys.CreateForm({.caption = u"gone"});
+  gone.SetCloseRequest([&] { ++gone_requests; });
+  gone.Unload();
+  Form& form = sys.CreateForm({.caption = u"Orvella_Main"});
+  form.SetCloseRequest([&] { ++requests; });
+  std::raise(GetParam());
+  EXPECT_EQ(requests, 0);
+  sys.DoEvents();
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(gone_requests, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST_F(SystemTest, RandomNumbersRepeatUntilRandomized) {
   QtSystem other(u"");

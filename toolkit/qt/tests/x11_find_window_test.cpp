@@ -44,13 +44,31 @@ class FindX11WindowTest : public ::testing::Test {
     ASSERT_TRUE(display_);
   }
 
+ public:
+  Window Root() { return DefaultRootWindow(d()); }
+  Window Titled(Window w) {
+    XStoreName(d(), w, "Orvella_Main");
+    return w;
+  }
   Window NewWindow(Window parent) {
     return XCreateSimpleWindow(d(), parent, 0, 0, 50, 50, 0, 0, 0);
   }
-  // A client window inside a frame, as a window manager arranges them.
-  Window FramedClient() { return NewWindow(NewWindow(DefaultRootWindow(d()))); }
+  // A client window inside a frame, as a window manager arranges them and
+  // marks them.
+  Window FramedClient() {
+    const Window client = NewWindow(NewWindow(Root()));
+    SetWmState(client);
+    return client;
+  }
+  void SetWmState(Window w) {
+    const Atom wm_state = XInternAtom(d(), "WM_STATE", False);
+    const long normal_state[2] = {1, 0};
+    XChangeProperty(d(), w, wm_state, wm_state, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(normal_state), 2);
+  }
   Display* d() { return display_.get(); }
 
+ protected:
   Xvfb server_;
   DisplayConnection display_;
 };
@@ -73,6 +91,8 @@ struct TitleCase {
   const char* title;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.how; }
+
 class TitleEncodingTest : public FindX11WindowTest,
                           public ::testing::WithParamInterface<TitleCase> {};
 
@@ -92,6 +112,45 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](Display* d, Window w, const char* t) { XStoreName(d, w, t); },
                                 "Orvella_Main"}),
     [](const auto& info) { return std::string(info.param.how); });
+
+// Windows' FindWindow sees top-level windows only: a window inside another
+// program's window does not count, whatever its title.
+struct PlaceCase {
+  const char* name;
+  // Makes the windows, titling one "Orvella_Main"; returns the window that
+  // counts as top-level, or 0 when none does.
+  Window (*place)(FindX11WindowTest&);
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowPlaceTest : public FindX11WindowTest,
+                        public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(WindowPlaceTest, FindsOnlyTopLevelWindows) {
+  const Window expected = GetParam().place(*this);
+  XSync(d(), False);
+  EXPECT_EQ(FindX11Window(d(), "Orvella_Main"), expected);
+}
+
+const PlaceCase kPlaces[] = {
+    {"RootChild", [](FindX11WindowTest& t) { return t.Titled(t.NewWindow(t.Root())); }},
+    {"FramedClient", [](FindX11WindowTest& t) { return t.Titled(t.FramedClient()); }},
+    {"ChildOfAWindow",
+     [](FindX11WindowTest& t) {
+       t.Titled(t.NewWindow(t.NewWindow(t.Root())));
+       return Window{0};
+     }},
+    {"ChildOfAFramedClient",
+     [](FindX11WindowTest& t) {
+       // Marked or not, it is inside a program's window.
+       t.SetWmState(t.Titled(t.NewWindow(t.FramedClient())));
+       return Window{0};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, WindowPlaceTest, ::testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A title in _NET_WM_NAME is the one a window manager shows; an older WM_NAME
 // left beside it does not count.

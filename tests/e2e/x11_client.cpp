@@ -1,0 +1,58 @@
+#include "x11_client.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <memory>
+
+namespace e2e {
+namespace {
+
+struct Closer {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using Connection = std::unique_ptr<Display, Closer>;
+
+Connection Open(const VirtualDisplay& display) {
+  return Connection(XOpenDisplay(display.Name().c_str()));
+}
+
+}  // namespace
+
+bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window_id) {
+  const Connection x = Open(display);
+  if (!x) return false;
+  const Window window = std::stoul(window_id);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(x.get(), "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(x.get(), "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x.get(), window, False, NoEventMask, &event);
+  XSync(x.get(), False);
+  return true;
+}
+
+std::optional<bool> CursorVisible(const VirtualDisplay& display) {
+  const Connection x = Open(display);
+  int event_base = 0;
+  int error_base = 0;
+  if (!x || !XFixesQueryExtension(x.get(), &event_base, &error_base)) return std::nullopt;
+  // The cursor's image needs version 2 or later, and the version must be asked.
+  int major = 4;
+  int minor = 0;
+  XFixesQueryVersion(x.get(), &major, &minor);
+  XFixesCursorImage* image = XFixesGetCursorImage(x.get());
+  if (image == nullptr) return std::nullopt;
+  bool visible = false;
+  // ARGB in the low 32 bits of each long.
+  for (int i = 0; i < image->width * image->height && !visible; ++i) {
+    visible = ((image->pixels[i] >> 24) & 0xff) != 0;
+  }
+  XFree(image);
+  return visible;
+}
+
+}  // namespace e2e

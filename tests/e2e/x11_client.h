@@ -1,0 +1,20 @@
+// What the end-to-end tests ask of the X server themselves, where xdotool has
+// no command for it: a window manager's close, and a look at the cursor.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "virtual_display.h"
+
+namespace e2e {
+
+// Sends the window a WM_DELETE_WINDOW client message, as a window manager's
+// close button does. False when the display could not be opened.
+bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window_id);
+
+// Whether the cursor the pointer shows now has a pixel that is not fully
+// transparent (XFixes); nothing when it could not be asked.
+std::optional<bool> CursorVisible(const VirtualDisplay& display);
+
+}  // namespace e2e
