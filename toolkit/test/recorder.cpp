@@ -37,6 +37,10 @@ const char* NameOf(Op op) {
     case Op::kCreateEllipticRgn: return "CreateEllipticRgn";
     case Op::kSetWindowRgn: return "SetWindowRgn";
     case Op::kSetWindowPos: return "SetWindowPos";
+    case Op::kMciSendString: return "MciSendString";
+    case Op::kMciGetErrorString: return "MciGetErrorString";
+    case Op::kWaveOutGetNumDevs: return "WaveOutGetNumDevs";
+    case Op::kPlaySound: return "PlaySound";
     case Op::kNote: return "Note";
   }
   return "?";

@@ -43,6 +43,11 @@ enum class Op {
   kCreateEllipticRgn,
   kSetWindowRgn,
   kSetWindowPos,
+  // The media services: the text is the command string or the sound's name.
+  kMciSendString,
+  kMciGetErrorString,
+  kWaveOutGetNumDevs,
+  kPlaySound,
   // A call made to a test's own double (a music player, say), named by its text.
   kNote,
 };
