@@ -17,14 +17,8 @@ CdDevice::CdDevice(AudioOutput& output, CdioHandle cdio, std::optional<DiscLayou
 }
 
 Reply CdDevice::Play(Words& words) {
-  std::optional<Text> from;
-  std::optional<Text> to;
-  while (!words.Empty()) {
-    std::optional<Text>* place = words.Take(u"from") ? &from : words.Take(u"to") ? &to : nullptr;
-    if (!place) return Failure(kErrUnrecognizedKeyword);
-    *place = words.TakeValue();
-    if (!*place) return Failure(kErrMissingParameter);
-  }
+  const auto [code, from, to] = TakeKeywordValues(words, u"from", u"to", kErrMissingParameter);
+  if (code != kOk) return Failure(code);
   if (!disc_) return Failure(kErrDeviceNotReady);
   PlaceResult start{kOk, PlayFrom(from)};
   if (from) start = ReadPlace(*disc_, format_, *from);

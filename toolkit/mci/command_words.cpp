@@ -55,6 +55,20 @@ std::optional<Text> Words::TakeValue() {
   return words_[next_++];
 }
 
+KeywordValues TakeKeywordValues(Words& words, std::u16string_view first,
+                                std::u16string_view second, std::int32_t missing_code) {
+  KeywordValues values{kOk, std::nullopt, std::nullopt};
+  while (!words.Empty()) {
+    std::optional<Text>* value = words.Take(first)    ? &values.first
+                                 : words.Take(second) ? &values.second
+                                                      : nullptr;
+    if (!value) return {kErrUnrecognizedKeyword, std::nullopt, std::nullopt};
+    *value = words.TakeValue();
+    if (!*value) return {missing_code, std::nullopt, std::nullopt};
+  }
+  return values;
+}
+
 std::optional<std::int64_t> ReadNumber(std::u16string_view text) {
   // Nine digits are more than any position or track MCI takes.
   if (text.empty() || text.size() > 9) return std::nullopt;

@@ -38,6 +38,18 @@ class Words {
   std::size_t next_ = 0;
 };
 
+// The rest of the words as two keywords, each followed by its value, in any
+// order and each optional ("from <place> to <place>"). A word that is neither
+// fails with kErrUnrecognizedKeyword, a keyword without its value with
+// `missing_code`.
+struct KeywordValues {
+  std::int32_t code;
+  std::optional<Text> first;
+  std::optional<Text> second;
+};
+KeywordValues TakeKeywordValues(Words& words, std::u16string_view first,
+                                std::u16string_view second, std::int32_t missing_code);
+
 // An unsigned decimal number, as MCI's integer parameters are written.
 std::optional<std::int64_t> ReadNumber(std::u16string_view text);
 

@@ -71,14 +71,9 @@ Reply MciInterpreter::Run(const Text& command) {
 
 // "open <device or file> [type <type>] [alias <alias>]".
 Reply MciInterpreter::Open(const Text& name, Words& words) {
-  std::optional<Text> type;
-  std::optional<Text> alias;
-  while (!words.Empty()) {
-    std::optional<Text>* value = words.Take(u"type") ? &type : words.Take(u"alias") ? &alias : nullptr;
-    if (!value) return Failure(kErrUnrecognizedKeyword);
-    *value = words.TakeValue();
-    if (!*value) return Failure(kErrMissingStringArgument);
-  }
+  const auto [code, type, alias] =
+      TakeKeywordValues(words, u"type", u"alias", kErrMissingStringArgument);
+  if (code != kOk) return Failure(code);
   const Text key = alias.value_or(name);
   if (Find(key)) return Failure(kErrDeviceOpen);
   Opened opened{kErrInvalidDeviceName, nullptr};

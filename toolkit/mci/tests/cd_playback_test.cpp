@@ -16,10 +16,6 @@ class CdPlaybackTest : public CdImageTest {
     ASSERT_EQ(Send("open cdaudio").code, kOk);
     ASSERT_EQ(Send("set cdaudio time format tmsf").code, kOk);
   }
-  static void ExpectTone(const Heard& heard, int hertz) {
-    EXPECT_NEAR(heard.hertz, hertz, hertz * 0.03);
-    EXPECT_GT(heard.loudness, 5000);
-  }
 };
 
 class TrackPlaybackTest : public CdPlaybackTest, public ::testing::WithParamInterface<int> {};
@@ -47,8 +43,7 @@ TEST_F(CdPlaybackTest, PlayRunsOnIntoTheNextTrackAndStopsAtTheDiscsEnd) {
   ExpectTone(LastHeard(0.3), 880);
   ASSERT_TRUE(WaitForMode("cdaudio", "stopped", milliseconds(1500)));
   EXPECT_EQ(Send("status cdaudio current track").reply, "3");
-  Wait(milliseconds(300));
-  EXPECT_LT(LastHeard(0.2).loudness, 50);
+  ExpectFallsSilent();
 }
 
 TEST_F(CdPlaybackTest, PositionFollowsWhatIsHeard) {
@@ -67,8 +62,7 @@ TEST_F(CdPlaybackTest, PlayToAPlaceStopsThere) {
   ASSERT_EQ(Send("play cdaudio from 1 to 2").code, kOk);
   ASSERT_TRUE(WaitForMode("cdaudio", "stopped", milliseconds(2000)));
   EXPECT_EQ(Send("status cdaudio position").reply, "02:00:00:00");
-  Wait(milliseconds(300));
-  EXPECT_LT(LastHeard(0.2).loudness, 50);
+  ExpectFallsSilent();
 }
 
 TEST_F(CdPlaybackTest, StopHoldsThePlaceAndPlayGoesOnFromIt) {
@@ -77,8 +71,7 @@ TEST_F(CdPlaybackTest, StopHoldsThePlaceAndPlayGoesOnFromIt) {
   ASSERT_EQ(Send("stop cdaudio").code, kOk);
   EXPECT_EQ(Send("status cdaudio mode").reply, "stopped");
   EXPECT_EQ(Send("status cdaudio current track").reply, "2");
-  Wait(milliseconds(300));
-  EXPECT_LT(LastHeard(0.2).loudness, 50);
+  ExpectFallsSilent();
   ASSERT_EQ(Send("play cdaudio").code, kOk);
   Wait(milliseconds(300));
   ExpectTone(LastHeard(0.2), 660);
@@ -98,8 +91,7 @@ TEST_F(CdPlaybackTest, CloseWhilePlayingFallsSilent) {
   ASSERT_EQ(Send("play cdaudio from 1").code, kOk);
   Wait(milliseconds(300));
   ASSERT_EQ(Send("close cdaudio").code, kOk);
-  Wait(milliseconds(300));
-  EXPECT_LT(LastHeard(0.2).loudness, 50);
+  ExpectFallsSilent();
 }
 
 }  // namespace

@@ -10,10 +10,6 @@
 namespace tk::mci::testing {
 namespace {
 
-constexpr double kTolerance = 0.03;
-constexpr double kLoud = 5000;   // the tones' RMS is some 11600
-constexpr double kSilent = 50;
-
 class FilePlaybackTest : public MciTest {
  protected:
   void SetUp() override {
@@ -30,10 +26,6 @@ class FilePlaybackTest : public MciTest {
   void Open(const std::string& path) {
     ASSERT_EQ(Send("open \"" + path + "\" type MPEGVideo Alias MP3Play").code, kOk);
   }
-  static void ExpectTone(const Heard& heard, int hertz) {
-    EXPECT_NEAR(heard.hertz, hertz, hertz * kTolerance);
-    EXPECT_GT(heard.loudness, kLoud);
-  }
 };
 
 TEST_F(FilePlaybackTest, Mp3PlaysItsToneUntilItsEnd) {
@@ -43,8 +35,7 @@ TEST_F(FilePlaybackTest, Mp3PlaysItsToneUntilItsEnd) {
   Wait(milliseconds(600));
   ExpectTone(LastHeard(0.3), 440);
   EXPECT_TRUE(WaitForMode("MP3Play", "stopped", milliseconds(2000)));
-  Wait(milliseconds(300));
-  EXPECT_LT(LastHeard(0.2).loudness, kSilent);
+  ExpectFallsSilent();
 }
 
 TEST_F(FilePlaybackTest, Mp3PlaysAgainFromZeroWhenStoppedAndPlayedFromZeroAfterItsEnd) {
@@ -114,8 +105,7 @@ TEST_F(FilePlaybackTest, ClosedMp3FallsSilent) {
   EXPECT_EQ(Send("stop MP3Play").code, kOk);
   EXPECT_EQ(Send("close MP3Play").code, kOk);
   EXPECT_EQ(Send("status MP3Play mode").code, kErrInvalidDeviceName);
-  Wait(milliseconds(300));
-  EXPECT_LT(LastHeard(0.2).loudness, kSilent);
+  ExpectFallsSilent();
 }
 
 // The quietest hundredth of a second: a gap at a loop's seam shows here.
@@ -142,8 +132,7 @@ TEST_F(FilePlaybackTest, WaveLoopsWithoutAGapUntilStopped) {
   ASSERT_GT(looped.size(), 44100u * 3 / 2);
   EXPECT_GT(QuietestStretch({looped.begin(), looped.begin() + 44100 * 3 / 2}), kLoud);
   ASSERT_TRUE(Mci().PlaySound(nullptr, kSndSync));
-  Wait(milliseconds(400));
-  EXPECT_LT(LastHeard(0.2).loudness, kSilent);
+  ExpectFallsSilent();
 }
 
 TEST_F(FilePlaybackTest, WavePlayedOnceEnds) {
@@ -153,8 +142,8 @@ TEST_F(FilePlaybackTest, WavePlayedOnceEnds) {
   ASSERT_TRUE(Mci().PlaySound(&name, kSndAsync));
   Wait(milliseconds(200));
   ExpectTone(LastHeard(0.1), 660);
-  Wait(milliseconds(600));
-  EXPECT_LT(LastHeard(0.2).loudness, kSilent);
+  Wait(milliseconds(300));
+  ExpectFallsSilent();
 }
 
 TEST_F(FilePlaybackTest, WaveRemovedWhileLoopingLoopsOn) {

@@ -72,6 +72,19 @@ class MciTest : public ::testing::Test {
 
   static void Wait(milliseconds time) { std::this_thread::sleep_for(time); }
 
+  // A tone at some 11600 RMS, as the tests' files hold them.
+  static void ExpectTone(const Heard& heard, int hertz) {
+    EXPECT_NEAR(heard.hertz, hertz, hertz * 0.03);
+    EXPECT_GT(heard.loudness, kLoud);
+  }
+  // Silence once what was mixed before has gone out.
+  void ExpectFallsSilent() const {
+    Wait(milliseconds(300));
+    EXPECT_LT(LastHeard(0.2).loudness, kSilent);
+  }
+  static constexpr double kLoud = 5000;
+  static constexpr double kSilent = 50;
+
   posix::testing::TempFolder folder_;
   std::unique_ptr<MciInterpreter> mci_;
 };
