@@ -2,6 +2,7 @@
 // with false, and the interpreter goes on answering.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,16 @@ TEST_P(BadFileTest, PlaySoundRefusesWhatItCannotPlayAndPlaysTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MciTest, FileThatCannotBeReadFailsWithItsOwnCode) {
+  if (geteuid() == 0) GTEST_SKIP() << "root can read every file";
+  const std::string path = folder_.File("locked.mp3");
+  MakeMp3(path, {{440, 0.5}});
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  EXPECT_EQ(Send("open \"" + path + "\" type MPEGVideo Alias MP3Play").code, kErrFileRead);
+  const Text name = Widen(path);
+  EXPECT_FALSE(Mci().PlaySound(&name, kSndAsync | kSndLoop));
+}
 
 TEST_F(MciTest, PlaySoundPlaysNoMp3EvenNamedAsAWave) {
   MakeMp3(folder_.File("tone.wav"), {{440, 0.5}});
