@@ -20,10 +20,8 @@ Reply CdDevice::Play(Words& words) {
   const auto [code, from, to] = TakeKeywordValues(words, u"from", u"to", kErrMissingParameter);
   if (code != kOk) return Failure(code);
   if (!disc_) return Failure(kErrDeviceNotReady);
-  PlaceResult start{kOk, PlayFrom(from)};
-  if (from) start = ReadPlace(*disc_, format_, *from);
-  PlaceResult end{kOk, disc_->lead_out};
-  if (to) end = ReadPlace(*disc_, format_, *to);
+  const PlaceResult start = from ? ReadPlace(*disc_, format_, *from) : PlaceResult{kOk, Resumed()};
+  const PlaceResult end = to ? ReadPlace(*disc_, format_, *to) : PlaceResult{kOk, disc_->lead_out};
   if (start.code != kOk) return Failure(start.code);
   if (end.code != kOk) return Failure(end.code);
   if (start.sector > end.sector) return Failure(kErrOutOfRange);
@@ -32,10 +30,9 @@ Reply CdDevice::Play(Words& words) {
   return {};
 }
 
-// Without "from", play goes on from where it is; from the end of the disc it
-// starts the disc again, as a CD player does.
-Sector CdDevice::PlayFrom(const std::optional<Text>& from) const {
-  if (from || !disc_) return 0;
+// Where play without "from" starts: where it is, or the start of the disc
+// again once it has played to its end, as a CD player does.
+Sector CdDevice::Resumed() const {
   const Sector place = player_->Place();
   return place >= disc_->lead_out ? disc_->Start(disc_->first_track) : place;
 }

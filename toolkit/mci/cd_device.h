@@ -28,7 +28,7 @@ class CdDevice final : public Device {
  private:
   std::string Mode() const;
   Reply TrackStart(Words& words) const;
-  Sector PlayFrom(const std::optional<Text>& from) const;
+  Sector Resumed() const;
 
   AudioOutput& output_;
   CdioHandle cdio_;
