@@ -66,6 +66,8 @@ struct Tick {
   bool polling;
 };
 
+void PrintTo(const Tick& c, std::ostream* out) { *out << c.name; }
+
 const Lines kNothing = {};
 const Lines kPlayDisc = {"play cdaudio [512]"};
 Lines PlayTrackFrom(const std::string& track, const std::string& start) {
@@ -106,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tick{"WholeDiscSeeking", 0, {0, u"5"}, {0, u"12"}, {0, u"seeking"}, kNothing, true},
         // The stopped test is exact and case-sensitive.
         Tick{"WholeDiscStoppedInCapitals", 0, {0, u"5"}, {0, u"12"}, {0, u"Stopped"}, kNothing, true},
+        Tick{"WholeDiscStoppedNotFirst", 0, {0, u"5"}, {0, u"12"}, {0, u"not stopped"}, kNothing, true},
         // Without a track to repeat the current track is never read as a number.
         Tick{"WholeDiscTrackNotANumber", 0, {0, u"n/a"}, {0, u"12"}, kStopped, kPlayDisc, true},
         Tick{"RepeatedTrackPlaying", 3, {0, u"3"}, {0, u"12"}, kPlaying, kNothing, true},

@@ -71,6 +71,8 @@ struct Mode {
   bool restarts;
 };
 
+void PrintTo(const Mode& c, std::ostream* out) { *out << c.name; }
+
 class Mp3RepeatMode : public testing::TestWithParam<Mode> {};
 
 TEST_P(Mp3RepeatMode, RestartsFromTheBeginningUnlessPlaying) {
@@ -86,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode{"Paused", {0, u"paused"}, true}, Mode{"Seeking", {0, u"seeking"}, true},
                     Mode{"NotReady", {0, u"not ready"}, true}, Mode{"Empty", {0, u""}, true},
                     Mode{"Capitalised", {0, u"Playing"}, true},
+                    Mode{"PlayingNotFirst", {0, u"not playing"}, true},
                     // A fresh buffer and a failed query: only NULs.
                     Mode{"QueryFails", {263, u"playing"}, true}),
     [](const testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });

@@ -30,6 +30,8 @@ struct Outcome {
   Lines calls;
 };
 
+void PrintTo(const Outcome& c, std::ostream* out) { *out << c.name; }
+
 class MciChannelOutcome : public testing::TestWithParam<Outcome> {};
 
 TEST_P(MciChannelOutcome, ReplyCodeAndQueryText) {
