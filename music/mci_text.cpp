@@ -53,7 +53,8 @@ std::optional<double> ReadNumber(const tk::Text& text) {
   const std::string ascii(text.begin() + static_cast<std::ptrdiff_t>(digits),
                           text.begin() + static_cast<std::ptrdiff_t>(end));
   double value = 0;
-  std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  // Digits past the range of a double cannot be read.
+  if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec != std::errc()) return std::nullopt;
   return negative ? -value : value;
 }
 
