@@ -11,8 +11,8 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // Only ASCII letters can become the E and R of "ERR" when upper-cased.
 char16_t UpperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; }
 
-// The digits of [begin, end) with at most one point among them, at least one
-// digit; the position after them.
+// Skips the decimal digits from `at` on, with at most one point among them;
+// the position after them, or npos when there is no digit.
 std::size_t SkipDecimal(const tk::Text& text, std::size_t at, std::size_t end) {
   std::size_t digits = 0;
   bool point = false;
@@ -53,7 +53,8 @@ std::optional<double> ReadNumber(const tk::Text& text) {
   const std::string ascii(text.begin() + static_cast<std::ptrdiff_t>(digits),
                           text.begin() + static_cast<std::ptrdiff_t>(end));
   double value = 0;
-  std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  // Digits past the range of a double cannot be read.
+  if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec != std::errc()) return std::nullopt;
   return negative ? -value : value;
 }
 

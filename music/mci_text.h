@@ -26,7 +26,7 @@ bool ContainsErr(const tk::Text& text);
 
 // A reply read as a number: blanks around it, an optional sign, and decimal
 // digits with an optional fraction ("03" is 3, "2.5" is 2.5). Nothing for any
-// other text, the empty one included.
+// other text, the empty one included, and for a number too large to hold.
 std::optional<double> ReadNumber(const tk::Text& text);
 
 // Whether the first characters of a fixed-length text are `word`, exactly.

@@ -4,21 +4,13 @@
 
 #include <algorithm>
 
-#include "tests/unit/harness.h"
 #include "tests/unit/music_fixture.h"
 
 namespace {
 
-using orvella::Orvella_Ball_BGM;
-using orvella::Settings;
-using orvella::testing::MediaCalls;
 using orvella::testing::MusicFixture;
-using orvella::testing::RunSaver;
-using tk::test::Input;
+using orvella::testing::MusicInTheSaver;
 using tk::test::MciAnswer;
-using tk::test::Op;
-using tk::test::TestMultimedia;
-using tk::test::TestSystem;
 using Lines = std::vector<std::string>;
 
 constexpr char16_t kCurrentTrack[] = u"status cdaudio current track";
@@ -66,6 +58,8 @@ struct Tick {
   bool polling;
 };
 
+void PrintTo(const Tick& c, std::ostream* out) { *out << c.name; }
+
 const Lines kNothing = {};
 const Lines kPlayDisc = {"play cdaudio [512]"};
 Lines PlayTrackFrom(const std::string& track, const std::string& start) {
@@ -106,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tick{"WholeDiscSeeking", 0, {0, u"5"}, {0, u"12"}, {0, u"seeking"}, kNothing, true},
         // The stopped test is exact and case-sensitive.
         Tick{"WholeDiscStoppedInCapitals", 0, {0, u"5"}, {0, u"12"}, {0, u"Stopped"}, kNothing, true},
+        Tick{"WholeDiscStoppedNotFirst", 0, {0, u"5"}, {0, u"12"}, {0, u"not stopped"}, kNothing, true},
         // Without a track to repeat the current track is never read as a number.
         Tick{"WholeDiscTrackNotANumber", 0, {0, u"n/a"}, {0, u"12"}, kStopped, kPlayDisc, true},
         Tick{"RepeatedTrackPlaying", 3, {0, u"3"}, {0, u"12"}, kPlaying, kNothing, true},
@@ -120,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tick{"TrackEmpty", 3, kOk, {0, u"12"}, kPlaying, kNothing, false},
         // A mode query that fails leaves the fresh buffer's NULs: not stopped.
         Tick{"ModeQueryFails", 0, {0, u"1"}, {0, u"12"}, {kNotReady, u"stopped"}, kNothing, true}),
-    [](const testing::TestParamInfo<Tick>& info) { return std::string(info.param.name); });
+    orvella::testing::ByName());
 
 TEST(CdPoll, AFailingStatusQueryEndsPollingAtOnce) {
   struct Case {
@@ -206,58 +201,34 @@ TEST(CdPoll, TheRepeatSettingIsReadAtEveryTick) {
 
 // --- The poll as the saver runs it ---
 
-struct SaverWithCd {
-  explicit SaverWithCd(num::Integer repeat = 0) {
-    settings.BgmKind = 1;
-    settings.BgmRepeat = repeat;
-    sys.Log().Ignore({Op::kSetPixel, Op::kFillBox, Op::kBitBlt, Op::kStretchBlt});
-  }
-  // Runs the saver until a key at yield `key_at`; the media calls from the
-  // unload on.
-  Lines RunUntilKeyAt(long key_at) {
-    sys.AtYield(key_at, {.kind = Input::Kind::kKey});
-    sys.StopAtYield(key_at + 5);
-    outcome = RunSaver(sys, settings, music).outcome;
-    const auto& calls = sys.Log().Calls();
-    const auto unload =
-        std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.op == Op::kUnload; });
-    return MediaCalls({unload, calls.end()});
-  }
-  Lines Sent() { return MediaCalls(sys.Log().Calls()); }
-
-  TestSystem sys;
-  TestMultimedia media{sys};
-  Settings settings;
-  Orvella_Ball_BGM music{media, settings};
-  orvella::testing::Outcome outcome{};
-};
+MusicInTheSaver SaverWithCd(num::Integer repeat = 0) {
+  return MusicInTheSaver({.BgmKind = 1, .BgmRepeat = repeat});
+}
 
 TEST(CdInTheSaver, TheFirstTickStartsTheDisc) {
-  SaverWithCd s;
+  MusicInTheSaver s = SaverWithCd();
   s.media.Answer(kMode, kStopped);
-  const Lines at_unload = s.RunUntilKeyAt(30);
+  EXPECT_TRUE(s.RunUntilKeyAt(30));
   const Lines sent = s.Sent();
   ASSERT_GE(sent.size(), 6u);
   EXPECT_EQ(Lines(sent.begin(), sent.begin() + 6),
             (Lines{"open cdaudio [0]", "set cdaudio time format tmsf [0]", "status cdaudio current track [512]",
                    "status cdaudio number of tracks [512]", "status cdaudio mode [255]", "play cdaudio [512]"}));
-  EXPECT_EQ(at_unload, (Lines{"stop cdaudio [0]", "close cdaudio [0]"}));
-  EXPECT_EQ(s.outcome, orvella::testing::Outcome::kEnded);
+  EXPECT_EQ(s.SentFromTheUnload(), (Lines{"stop cdaudio [0]", "close cdaudio [0]"}));
 }
 
 TEST(CdInTheSaver, WithNoDiscTheFirstTickEndsPollingAndUnloadLeavesTheDeviceAlone) {
-  SaverWithCd s;
+  MusicInTheSaver s = SaverWithCd();
   s.media.Answer(kCurrentTrack, {kNotReady, u""});
-  const Lines at_unload = s.RunUntilKeyAt(30);
+  EXPECT_TRUE(s.RunUntilKeyAt(30));
   EXPECT_EQ(s.Sent(), (Lines{"open cdaudio [0]", "set cdaudio time format tmsf [0]",
                              "status cdaudio current track [512]", "error text of 282 [256]"}));
-  EXPECT_TRUE(at_unload.empty());
-  EXPECT_EQ(s.outcome, orvella::testing::Outcome::kEnded);
+  EXPECT_TRUE(s.SentFromTheUnload().empty());
 }
 
 // Track 3 ends and track 4 begins: the next tick plays track 3 again.
 TEST(CdInTheSaver, ARepeatedTrackComesBackWhenTheNextOneBegins) {
-  SaverWithCd s(3);
+  MusicInTheSaver s = SaverWithCd(3);
   int tick = 0;
   s.media.AnswerBy([&tick](const std::u16string& command) -> std::optional<MciAnswer> {
     if (command == kCurrentTrack) return MciAnswer{0, ++tick < 3 ? u"3" : u"4"};

@@ -4,22 +4,14 @@
 
 #include <algorithm>
 
-#include "tests/unit/harness.h"
 #include "tests/unit/music_fixture.h"
 
 namespace {
 
-using orvella::Orvella_Ball_BGM;
-using orvella::Settings;
-using orvella::testing::MediaCalls;
 using orvella::testing::MusicFixture;
-using orvella::testing::RunSaver;
+using orvella::testing::MusicInTheSaver;
 using orvella::testing::Utf8;
-using tk::test::Input;
 using tk::test::MciAnswer;
-using tk::test::Op;
-using tk::test::TestMultimedia;
-using tk::test::TestSystem;
 using Lines = std::vector<std::string>;
 
 constexpr char16_t kMode[] = u"status MP3Play mode";
@@ -71,6 +63,8 @@ struct Mode {
   bool restarts;
 };
 
+void PrintTo(const Mode& c, std::ostream* out) { *out << c.name; }
+
 class Mp3RepeatMode : public testing::TestWithParam<Mode> {};
 
 TEST_P(Mp3RepeatMode, RestartsFromTheBeginningUnlessPlaying) {
@@ -86,9 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode{"Paused", {0, u"paused"}, true}, Mode{"Seeking", {0, u"seeking"}, true},
                     Mode{"NotReady", {0, u"not ready"}, true}, Mode{"Empty", {0, u""}, true},
                     Mode{"Capitalised", {0, u"Playing"}, true},
+                    Mode{"PlayingNotFirst", {0, u"not playing"}, true},
                     // A fresh buffer and a failed query: only NULs.
                     Mode{"QueryFails", {263, u"playing"}, true}),
-    [](const testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
+    orvella::testing::ByName());
 
 // A failed query leaves the buffer as the last one that worked; a shorter
 // answer leaves its NUL in front of the earlier tail.
@@ -145,25 +140,15 @@ TEST(WavPlayer, StopPlaysNoSoundSynchronously) {
 
 // --- The file as the saver runs it ---
 
-struct SaverWithFile {
-  explicit SaverWithFile(std::u16string file) {
-    settings.BgmKind = 2;
-    settings.BgmFile = std::move(file);
-    sys.Log().Ignore({Op::kSetPixel, Op::kFillBox, Op::kBitBlt, Op::kStretchBlt});
-  }
-  // Runs the saver for a while and ends it with a key.
-  Lines Run() {
-    sys.AtYield(100, {.kind = Input::Kind::kKey});
-    sys.StopAtYield(105);
-    RunSaver(sys, settings, music);
-    return MediaCalls(sys.Log().Calls());
-  }
+// Runs the saver for a while and ends it with a key; all it sent.
+Lines RunTheSaver(MusicInTheSaver& s) {
+  EXPECT_TRUE(s.RunUntilKeyAt(100));
+  return s.Sent();
+}
 
-  TestSystem sys;
-  TestMultimedia media{sys};
-  Settings settings;
-  Orvella_Ball_BGM music{media, settings};
-};
+MusicInTheSaver SaverWithFile(std::u16string file) {
+  return MusicInTheSaver({.BgmKind = 2, .BgmFile = std::move(file)});
+}
 
 // Every tick sends the restart pair; unload closes the alias.
 void ExpectRestartsEveryTickThenClose(const Lines& sent, std::size_t from) {
@@ -177,13 +162,13 @@ void ExpectRestartsEveryTickThenClose(const Lines& sent, std::size_t from) {
 }
 
 TEST(Mp3InTheSaver, AFinishedFileStartsAgainAtTheNextTick) {
-  SaverWithFile s(u"/m/song.mp3");
+  MusicInTheSaver s = SaverWithFile(u"/m/song.mp3");
   int tick = 0;
   s.media.AnswerBy([&tick](const std::u16string& command) -> std::optional<MciAnswer> {
     if (command == kMode) return MciAnswer{0, ++tick == 2 ? u"stopped" : u"playing"};
     return {};
   });
-  const Lines sent = s.Run();
+  const Lines sent = RunTheSaver(s);
   ASSERT_GE(sent.size(), 7u);
   EXPECT_EQ(Lines(sent.begin(), sent.begin() + 7),
             (Lines{"open \"/m/song.mp3\" type MPEGVideo Alias MP3Play [0]", "play MP3Play [0]",
@@ -193,27 +178,27 @@ TEST(Mp3InTheSaver, AFinishedFileStartsAgainAtTheNextTick) {
 }
 
 TEST(Mp3InTheSaver, AFileThatFailedToOpenIsRestartedAtEveryTickInVain) {
-  SaverWithFile s(u"/m/broken.mp3");
+  MusicInTheSaver s = SaverWithFile(u"/m/broken.mp3");
   s.media.Answer(u"open \"/m/broken.mp3\" type MPEGVideo Alias MP3Play", {kCannotOpen, u""});
   s.media.Answer(kMode, {263, u""});
-  const Lines sent = s.Run();
+  const Lines sent = RunTheSaver(s);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent[0], "open \"/m/broken.mp3\" type MPEGVideo Alias MP3Play [0]");
   ExpectRestartsEveryTickThenClose(sent, 1);
 }
 
 TEST(Mp3InTheSaver, ANameWithAQuoteIsNeverOpenedButTheTicksGoOn) {
-  SaverWithFile s(u"/m/a\" b.mp3");
+  MusicInTheSaver s = SaverWithFile(u"/m/a\" b.mp3");
   s.media.Answer(kMode, {263, u""});
-  const Lines sent = s.Run();
+  const Lines sent = RunTheSaver(s);
   EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const std::string& l) { return l.starts_with("open"); }),
             0);
   ExpectRestartsEveryTickThenClose(sent, 0);
 }
 
 TEST(WavInTheSaver, LoopsFromTheStartAndStopsAtTheUnload) {
-  SaverWithFile s(u"/m/loop.WAV");
-  EXPECT_EQ(s.Run(), (Lines{"waveOutGetNumDevs", "PlaySound(/m/loop.WAV, 9)", "PlaySound(null, 0)"}));
+  MusicInTheSaver s = SaverWithFile(u"/m/loop.WAV");
+  EXPECT_EQ(RunTheSaver(s), (Lines{"waveOutGetNumDevs", "PlaySound(/m/loop.WAV, 9)", "PlaySound(null, 0)"}));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct Outcome {
   Lines calls;
 };
 
+void PrintTo(const Outcome& c, std::ostream* out) { *out << c.name; }
+
 class MciChannelOutcome : public testing::TestWithParam<Outcome> {};
 
 TEST_P(MciChannelOutcome, ReplyCodeAndQueryText) {
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Error:263", kSentAndExplained},
         Outcome{"RejectedWithoutText", {263, u""}, false, u"Error (文字列が取れません)", u"Error:263",
                 kSentAndExplained}),
-    [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
+    orvella::testing::ByName());
 
 TEST(MciChannel, EveryFailureTextContainsErrOnceUpperCased) {
   MusicFixture f;

@@ -21,6 +21,7 @@ TEST(MciText, RepliesReadAsNumbers) {
       {u"", {}},     {u"  ", {}},    {u"abc", {}},    {u"3a", {}},    {u"1 2", {}},
       {u"--3", {}},  {u"+", {}},     {u".", {}},      {u"1.2.3", {}}, {u"Error:263", {}},
       {u"３", {}},  // a full-width digit
+      {u"1" + std::u16string(400, u'0'), {}},
   };
   for (const Case& c : cases) EXPECT_EQ(orvella::ReadNumber(c.reply), c.number) << Utf8(c.reply);
 }

@@ -1,5 +1,9 @@
 #include "tests/unit/music_fixture.h"
 
+#include <algorithm>
+
+#include "tests/unit/harness.h"
+
 namespace orvella::testing {
 namespace {
 
@@ -44,6 +48,22 @@ std::vector<std::string> MediaCalls(const std::vector<Call>& calls) {
     }
   }
   return out;
+}
+
+MusicInTheSaver::MusicInTheSaver(Settings with) : settings(std::move(with)) {
+  sys.Log().Ignore({Op::kSetPixel, Op::kFillBox, Op::kBitBlt, Op::kStretchBlt});
+}
+
+bool MusicInTheSaver::RunUntilKeyAt(long key_at) {
+  sys.AtYield(key_at, {.kind = tk::test::Input::Kind::kKey});
+  sys.StopAtYield(key_at + 5);
+  return RunSaver(sys, settings, music).outcome == Outcome::kEnded;
+}
+
+std::vector<std::string> MusicInTheSaver::SentFromTheUnload() {
+  const auto& calls = sys.Log().Calls();
+  const auto unload = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Op::kUnload; });
+  return MediaCalls({unload, calls.end()});
 }
 
 }  // namespace orvella::testing

@@ -55,6 +55,9 @@ class WineMusic : public WineTest {
   // The probe's output lines, its error output among them.
   std::vector<std::string> Probe(const std::vector<std::string>& args) {
     const std::string log = e2e::OutputPath(TestName() + ".probe.log");
+    // The probe's output goes to the end of its log: a run before this one
+    // must not answer for it.
+    fs::remove(log);
     std::vector<std::string> argv{"wine", std::string(ORVELLA_WINE_HELPERS) + "/music_probe.exe"};
     argv.insert(argv.end(), args.begin(), args.end());
     e2e::Process probe(argv, WineSession::Current()->Env(), log);
@@ -101,7 +104,8 @@ TEST_F(WineMusic, AWavLoopsThroughPlaySoundUntilStopped) {
 TEST_F(WineMusic, WithoutACdDriveThePollEndsQuietly) {
   const std::vector<std::string> lines = Probe({"cd"});
   const auto error = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-    return l.starts_with("error text of ") && l.find(" -> 1 \"") != std::string::npos;
+    return l.starts_with("error text of ") && l.find(" -> 1 \"") != std::string::npos &&
+           !l.ends_with(" -> 1 \"\"");
   });
   EXPECT_NE(error, lines.end()) << Joined(lines);
   EXPECT_TRUE(Has(lines, "= not polling")) << Joined(lines);
