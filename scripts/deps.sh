@@ -4,16 +4,21 @@
 set -euo pipefail
 
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
+# libcdio-dev, libcdio-paranoia-dev, libsdl2-mixer-dev: the music's CD and sound output.
 build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-dev
-                libbenchmark-dev fonts-ipafont-gothic pkg-config)
+                libbenchmark-dev fonts-ipafont-gothic pkg-config libcdio-dev
+                libcdio-paranoia-dev libsdl2-mixer-dev)
 # xdpyinfo (x11-utils) tells whether a display answers; Xvfb stands in when none does.
 run_packages=("${build_packages[@]}" xvfb x11-utils)
-test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils)
+# sox and lame make the sound files and CD images the music's tests play, on
+# Linux and under Wine.
+test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
-# (locales), and IPAPGothic to stand in for the captions' font.
+# (locales), IPAPGothic to stand in for the captions' font, and the GStreamer
+# plugins through which Wine decodes an MP3.
 windows_packages=(cmake make g++-mingw-w64-x86-64 imagemagick wine wine64 locales
-                  fonts-ipafont-gothic)
+                  fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 
 purpose=${1:-build}
 case "$purpose" in

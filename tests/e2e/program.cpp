@@ -64,7 +64,8 @@ std::unique_ptr<Process> StartProgram(const VirtualDisplay& display,
 std::unique_ptr<Process> StartProgramWithSettings(const VirtualDisplay& display,
                                                   const std::string& ini,
                                                   const std::vector<std::string>& args,
-                                                  const std::string& log_name) {
+                                                  const std::string& log_name,
+                                                  const EnvOverrides& env) {
   namespace fs = std::filesystem;
   const fs::path folder = OutputPath(log_name + ".folder");
   fs::remove_all(folder);
@@ -74,7 +75,9 @@ std::unique_ptr<Process> StartProgramWithSettings(const VirtualDisplay& display,
   if (!ini.empty()) std::ofstream(folder / "Orvella.ini", std::ios::binary) << ini;
   std::vector<std::string> argv{program.string()};
   argv.insert(argv.end(), args.begin(), args.end());
-  return std::make_unique<Process>(argv, display.Env(), OutputPath(log_name + ".log"));
+  EnvOverrides all = display.Env();
+  all.insert(all.end(), env.begin(), env.end());
+  return std::make_unique<Process>(argv, all, OutputPath(log_name + ".log"));
 }
 
 std::vector<std::string> SaverWindows(const VirtualDisplay& display) {

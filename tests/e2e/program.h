@@ -33,11 +33,12 @@ std::unique_ptr<Process> StartProgram(const VirtualDisplay& display,
 
 // Starts a copy of the program in a folder of its own, beside a settings
 // file holding `ini` (none when it is empty): the settings live next to the
-// program.
+// program. `env` adds to the display's environment.
 std::unique_ptr<Process> StartProgramWithSettings(const VirtualDisplay& display,
                                                   const std::string& ini,
                                                   const std::vector<std::string>& args,
-                                                  const std::string& log_name);
+                                                  const std::string& log_name,
+                                                  const EnvOverrides& env = {});
 
 // The visible top-level windows titled exactly "Orvella_Main".
 std::vector<std::string> SaverWindows(const VirtualDisplay& display);

@@ -1,9 +1,10 @@
 // The program: the saver's start-up on the Qt backend.
 #include <QApplication>
 
-#include "music/music.h"
+#include "music/orvella_ball_bgm.h"
 #include "settings/settings.h"
 #include "startup/startup.h"
+#include "toolkit/mci/mci_interpreter.h"
 #include "toolkit/qt/command_tail.h"
 #include "toolkit/qt/display_check.h"
 #include "toolkit/qt/qt_system.h"
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
 
   tk::qt::QtSystem sys(tail);
   orvella::Settings settings;
-  orvella::SilentMusic music;
+  // After Qt, which sets the locale whose code page the file names are in.
+  tk::mci::MciInterpreter media;
+  orvella::Orvella_Ball_BGM music(media, settings);
   orvella::Main(sys, settings, music);
   // Start-up returns only for the modes that live on in the event loop.
   return app.exec();

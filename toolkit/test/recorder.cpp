@@ -38,6 +38,10 @@ const char* NameOf(Op op) {
     case Op::kSetWindowRgn: return "SetWindowRgn";
     case Op::kSetWindowPos: return "SetWindowPos";
     case Op::kRnd: return "Rnd";
+    case Op::kMciSendString: return "MciSendString";
+    case Op::kMciGetErrorString: return "MciGetErrorString";
+    case Op::kWaveOutGetNumDevs: return "WaveOutGetNumDevs";
+    case Op::kPlaySound: return "PlaySound";
     case Op::kNote: return "Note";
   }
   return "?";

@@ -45,6 +45,11 @@ enum class Op {
   kSetWindowPos,
   // A number drawn from the random generator; left out unless a test keeps it.
   kRnd,
+  // The media services: the text is the command string or the sound's name.
+  kMciSendString,
+  kMciGetErrorString,
+  kWaveOutGetNumDevs,
+  kPlaySound,
   // A call made to a test's own double (a music player, say), named by its text.
   kNote,
 };

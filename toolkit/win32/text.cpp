@@ -1,7 +1,5 @@
 #include "toolkit/win32/text.h"
 
-#include <cstring>
-
 #include "toolkit/win32/win32_api.h"
 
 namespace tk::win32 {
@@ -25,12 +23,14 @@ std::string ToAnsi(const Text& text) {
   return ansi;
 }
 
-Text FromAnsi(const char* text) {
-  const int length = static_cast<int>(std::strlen(text));
+Text FromAnsi(const char* text) { return FromAnsi(std::string(text)); }
+
+Text FromAnsi(const std::string& text) {
+  const int length = static_cast<int>(text.size());
   if (length == 0) return {};
-  const int units = MultiByteToWideChar(CP_ACP, 0, text, length, nullptr, 0);
+  const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text, length, wide.data(), units);
+  MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), units);
   return Text(wide.begin(), wide.end());
 }
 

@@ -14,5 +14,7 @@ Text FromWide(const wchar_t* text);
 
 std::string ToAnsi(const Text& text);
 Text FromAnsi(const char* text);
+// All of it, NULs included, as a fixed-length buffer comes back from a call.
+Text FromAnsi(const std::string& text);
 
 }  // namespace tk::win32

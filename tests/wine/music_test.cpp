@@ -1,0 +1,146 @@
+// The background music under Wine. An MCI alias belongs to the process that
+// opened it, so the module's playing is watched by the probe music_probe.exe
+// in a process of its own; the saver itself is watched running on with its
+// music and ending on a key. The sound files are a second of a tone made by
+// sox (and lame for the MP3); the session's sound device is ALSA's null one.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "program.h"
+#include "wine_test.h"
+
+namespace wine {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::milliseconds;
+
+constexpr milliseconds kProbeEnds{60000};
+constexpr milliseconds kToolEnds{30000};
+// Long enough for a one-second MP3 to end and start again a few times.
+constexpr milliseconds kRunsOn{4000};
+
+// The path as the program sees it: Wine's drive Z: is the Unix root.
+std::string WindowsPath(const fs::path& path) {
+  std::string windows = "Z:" + path.string();
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  return windows;
+}
+
+// A second of 440 Hz; an MP3 is encoded by lame from sox's WAV.
+fs::path MakeTone(const fs::path& file) {
+  const std::string make = file.extension() == ".mp3"
+                               ? "sox -n -r 44100 -c 2 -t wav - synth 1 sine 440 | lame --quiet - \"$1\""
+                               : "sox -n -r 22050 -c 1 \"$1\" synth 1 sine 440";
+  e2e::RunTool({"bash", "-c", make, "tone", file.string()}, {}, kToolEnds);
+  EXPECT_TRUE(fs::exists(file)) << "no " << file << " (sox and lame: bash scripts/deps.sh test)";
+  return file;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+class WineMusic : public WineTest {
+ protected:
+  fs::path NewFolder(const std::string& name) { return WineSession::Current()->NewFolder(TestName() + name); }
+
+  // The probe's output lines, its error output among them.
+  std::vector<std::string> Probe(const std::vector<std::string>& args) {
+    const std::string log = e2e::OutputPath(TestName() + ".probe.log");
+    // The probe's output goes to the end of its log: a run before this one
+    // must not answer for it.
+    fs::remove(log);
+    std::vector<std::string> argv{"wine", std::string(ORVELLA_WINE_HELPERS) + "/music_probe.exe"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    e2e::Process probe(argv, WineSession::Current()->Env(), log);
+    EXPECT_EQ(probe.WaitFor(kProbeEnds), 0) << "the probe did not end well; see " << log;
+    std::vector<std::string> lines;
+    std::ifstream in(log, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+};
+
+// In a folder with blanks and Japanese in its name: the path crosses to MCI
+// in code page 932, between quotes.
+TEST_F(WineMusic, AnMp3PlaysEndsAndStartsAgain) {
+  const std::string song = WindowsPath(MakeTone(NewFolder(" 音楽 の 棚") / "曲.mp3"));
+  const std::vector<std::string> lines = Probe({"mp3", song});
+  EXPECT_TRUE(Has(lines, "open \"" + song + "\" type MPEGVideo Alias MP3Play [0] -> 0")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "play MP3Play [0] -> 0")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "status MP3Play mode [30] -> 0 \"playing\"")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "= playing")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "= ended")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "play MP3Play from 0 [0] -> 0")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "= playing again")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "close MP3Play [0] -> 0")) << Joined(lines);
+}
+
+TEST_F(WineMusic, AWavLoopsThroughPlaySoundUntilStopped) {
+  const std::string loop = WindowsPath(MakeTone(NewFolder(" sounds") / "loop.wav"));
+  const std::vector<std::string> lines = Probe({"wav", loop});
+  const std::vector<std::string> wanted = {"waveOutGetNumDevs -> 1", "PlaySound(" + loop + ", 9) -> 1",
+                                           "PlaySound(null, 0) -> 1"};
+  auto at = lines.begin();
+  for (const std::string& line : wanted) {
+    at = std::find(at, lines.end(), line);
+    EXPECT_NE(at, lines.end()) << "no " << line << " in order in\n" << Joined(lines);
+  }
+}
+
+// Wine has no CD drive: the open fails, the first poll's first query fails
+// with the system's own error text, and polling ends.
+TEST_F(WineMusic, WithoutACdDriveThePollEndsQuietly) {
+  const std::vector<std::string> lines = Probe({"cd"});
+  const auto error = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.starts_with("error text of ") && l.find(" -> 1 \"") != std::string::npos &&
+           !l.ends_with(" -> 1 \"\"");
+  });
+  EXPECT_NE(error, lines.end()) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "= not polling")) << Joined(lines);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("play "); }),
+            0);
+}
+
+struct Music {
+  const char* name;
+  const char* kind;  // BGM区分
+  const char* file;  // made beside the saver, or none
+};
+
+class WineSaverMusic : public WineMusic, public testing::WithParamInterface<Music> {};
+
+TEST_P(WineSaverMusic, RunsOnAndEndsOnAKey) {
+  std::string ini = "[Section]\r\nBGM\x8B\xE6\x95\xAA= " + std::string(GetParam().kind) + "\r\n";
+  if (*GetParam().file) {
+    const fs::path file = MakeTone(NewFolder(" music") / GetParam().file);
+    ini += "BGM\xCC\xA7\xB2\xD9=" + WindowsPath(file) + "\r\n";
+  }
+  e2e::Process& saver = StartSaver({"/s"}, ini);
+  ASSERT_TRUE(saver.Started());
+  ASSERT_TRUE(e2e::WaitForSaverWindow(Display(), saver)) << "no visible window titled Orvella_Main";
+  e2e::SleepFor(kRunsOn);
+  EXPECT_TRUE(saver.Running()) << "the saver did not run on with its music";
+  ASSERT_TRUE(e2e::Xdotool(Display(), {"key", "x"}));
+  EXPECT_EQ(saver.WaitFor(kEndsOnInput), 0) << "a key did not end the saver";
+  EXPECT_TRUE(e2e::SaverWindows(Display()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WineSaverMusic,
+                         testing::Values(Music{"Mp3", "2", "song.mp3"}, Music{"Wav", "2", "loop.wav"},
+                                         Music{"Cd", "1", ""}),
+                         [](const testing::TestParamInfo<Music>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wine

@@ -1,0 +1,63 @@
+#include "toolkit/mci/audio_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace tk::mci {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kStereo = 2;
+// Some 46 ms at a time: small enough that a stop is heard at once.
+constexpr int kChunkFrames = 2048;
+
+bool OpenMixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // No changes allowed: SDL converts, so the stream is always CD audio's format.
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kChunkFrames, nullptr, 0) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(1);
+  return true;
+}
+
+}  // namespace
+
+AudioOutput::~AudioOutput() {
+  if (!open_.value_or(false)) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioOutput::Open() {
+  if (!open_) {
+    open_ = OpenMixer();
+    if (*open_) Mix_SetPostMix(&AudioOutput::MixFeeds, this);
+  }
+  return *open_;
+}
+
+void AudioOutput::AddFeed(PcmFeed& feed) {
+  std::lock_guard lock(feeds_mutex_);
+  feeds_.push_back(&feed);
+}
+
+void AudioOutput::RemoveFeed(PcmFeed& feed) {
+  std::lock_guard lock(feeds_mutex_);
+  std::erase(feeds_, &feed);
+}
+
+void AudioOutput::MixFeeds(void* self, std::uint8_t* stream, int bytes) {
+  auto& output = *static_cast<AudioOutput*>(self);
+  const std::span samples(reinterpret_cast<std::int16_t*>(stream),
+                          static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+  std::lock_guard lock(output.feeds_mutex_);
+  for (PcmFeed* feed : output.feeds_) feed->MixInto(samples);
+}
+
+}  // namespace tk::mci

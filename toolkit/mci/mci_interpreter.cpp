@@ -1,0 +1,105 @@
+#include "toolkit/mci/mci_interpreter.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "toolkit/mci/cd_device.h"
+#include "toolkit/mci/error_texts.h"
+#include "toolkit/mci/file_device.h"
+
+namespace tk::mci {
+namespace {
+
+// A text and its NUL to the front of a fixed-length buffer, the rest left.
+void WriteFront(Text& buffer, const Text& text) {
+  buffer.replace(0, text.size() + 1, text + u'\0');
+}
+
+}  // namespace
+
+std::int32_t MciInterpreter::SendString(const Text& command, Text* buffer, int size) {
+  const Reply reply = Run(command);
+  if (reply.code != kOk || !buffer || size <= 0) return reply.code;
+  if (reply.text.size() + 1 > static_cast<std::size_t>(size)) return kErrParamOverflow;
+  WriteFront(*buffer, Widen(reply.text));
+  return kOk;
+}
+
+bool MciInterpreter::GetErrorString(std::int32_t code, Text& buffer, int size) {
+  const std::optional<Text> text = ErrorText(code);
+  if (!text || size <= 0) return false;
+  WriteFront(buffer, text->substr(0, static_cast<std::size_t>(size) - 1));
+  return true;
+}
+
+unsigned MciInterpreter::WaveOutDeviceCount() { return output_.Open() ? 1 : 0; }
+
+bool MciInterpreter::PlaySound(const Text* name, unsigned flags) {
+  if (!name) {
+    wave_.Stop();
+    return true;
+  }
+  // Only the asynchronous kinds: a call never waits for the sound.
+  if ((flags & ~kSndLoop) != kSndAsync) return false;
+  const std::optional<std::string> path = code_page_.Encode(*name);
+  return path && wave_.Play(*path, (flags & kSndLoop) != 0);
+}
+
+Reply MciInterpreter::Run(const Text& command) {
+  SplitResult split = SplitCommand(command);
+  if (split.code != kOk) return Failure(split.code);
+  if (split.words.empty()) return Failure(kErrMissingCommandString);
+  const Text verb = split.words[0];
+  constexpr std::u16string_view kVerbs[] = {u"open", u"close", u"play", u"stop", u"status", u"set"};
+  if (std::ranges::none_of(kVerbs, [&](auto known) { return SameWord(verb, known); })) {
+    return Failure(kErrUnrecognizedCommand);
+  }
+  if (split.words.size() < 2) return Failure(kErrMissingDeviceName);
+  const Text name = split.words[1];
+  Words words(std::vector<Text>(split.words.begin() + 2, split.words.end()));
+  if (SameWord(verb, u"open")) return Open(name, words);
+  if (SameWord(verb, u"close")) return Close(name, words);
+  Entry* entry = Find(name);
+  if (!entry) return Failure(kErrInvalidDeviceName);
+  Device& device = *entry->device;
+  if (SameWord(verb, u"play")) return device.Play(words);
+  if (SameWord(verb, u"stop")) return device.Stop(words);
+  if (SameWord(verb, u"status")) return device.Status(words);
+  return device.Set(words);
+}
+
+// "open <device or file> [type <type>] [alias <alias>]".
+Reply MciInterpreter::Open(const Text& name, Words& words) {
+  const auto [code, type, alias] =
+      TakeKeywordValues(words, u"type", u"alias", kErrMissingStringArgument);
+  if (code != kOk) return Failure(code);
+  const Text key = alias.value_or(name);
+  if (Find(key)) return Failure(kErrDeviceOpen);
+  Opened opened{kErrInvalidDeviceName, nullptr};
+  if (!type && SameWord(name, u"cdaudio")) {
+    opened = CdDevice::Open(output_);
+  } else if (type && SameWord(*type, u"mpegvideo")) {
+    const std::optional<std::string> path = code_page_.Encode(name);
+    opened = path ? FileDevice::Open(output_, *path) : Opened{kErrFileNotFound, nullptr};
+  }
+  if (opened.code != kOk) return Failure(opened.code);
+  devices_.push_back({key, std::move(opened.device)});
+  return {kOk, std::to_string(next_id_++)};
+}
+
+Reply MciInterpreter::Close(const Text& name, Words& words) {
+  if (!words.Empty()) return Failure(kErrUnrecognizedKeyword);
+  Entry* entry = Find(name);
+  if (!entry) return Failure(kErrInvalidDeviceName);
+  devices_.erase(devices_.begin() + (entry - devices_.data()));
+  return {};
+}
+
+MciInterpreter::Entry* MciInterpreter::Find(const Text& name) {
+  const auto found =
+      std::ranges::find_if(devices_, [&](const Entry& e) { return SameWord(e.name, name); });
+  return found == devices_.end() ? nullptr : &*found;
+}
+
+}  // namespace tk::mci

@@ -1,0 +1,136 @@
+// Files that cannot be played: the open fails with MCI's code, or PlaySound
+// with false, and the interpreter goes on answering.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "mci_fixture.h"
+
+namespace tk::mci::testing {
+namespace {
+
+void WriteText(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string RandomBytes(std::size_t count) {
+  std::mt19937 random(7);
+  std::string bytes(count, '\0');
+  for (char& b : bytes) b = static_cast<char>(random());
+  return bytes;
+}
+
+void Truncate(const std::string& path, double share) {
+  std::filesystem::resize_file(
+      path, static_cast<std::uintmax_t>(std::filesystem::file_size(path) * share));
+}
+
+struct BadFile {
+  const char* name;
+  std::function<void(const std::string& path)> make;  // leaves nothing for a missing file
+  std::int32_t open_code;                             // of the MPEGVideo open
+  bool plays_as_sound;                                // through PlaySound
+};
+
+const BadFile kBadFiles[] = {
+    {"Missing", [](const std::string&) {}, kErrFileNotFound, false},
+    {"Empty", [](const std::string& p) { WriteText(p, ""); }, kErrInvalidFile, false},
+    {"Text", [](const std::string& p) { WriteText(p, "[Section]\nBGM=2\n"); }, kErrInvalidFile,
+     false},
+    {"RandomBytes", [](const std::string& p) { WriteText(p, RandomBytes(65536)); },
+     kErrInvalidFile, false},
+    {"Folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+     kErrInvalidFile, false},
+    {"Fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, kErrInvalidFile, false},
+    {"WaveHeaderAlone",
+     [](const std::string& p) {
+       MakeWave(p, {{440, 1}});
+       std::filesystem::resize_file(p, 40);
+     },
+     kErrInvalidFile, false},
+    {"GsmWave", [](const std::string& p) { MakeWave(p, {{440, 1}}, "-e gsm-full-rate"); },
+     kErrInvalidFile, false},
+    // What there is of a cut file plays.
+    {"TruncatedMp3",
+     [](const std::string& p) {
+       MakeMp3(p, {{440, 1}});
+       Truncate(p, 0.5);
+     },
+     kOk, false},
+    {"TruncatedWave",
+     [](const std::string& p) {
+       MakeWave(p, {{440, 1}});
+       Truncate(p, 0.5);
+     },
+     kOk, true},
+};
+
+class BadFileTest : public MciTest, public ::testing::WithParamInterface<BadFile> {
+ protected:
+  void SetUp() override {
+    MciTest::SetUp();
+    if (IsSkipped()) return;
+    std::filesystem::create_directories(folder_.File("my music"));
+    GetParam().make(Path());
+    MakeWave(folder_.File("good.wav"), {{440, 0.5}});
+  }
+  std::string Path() const { return folder_.File("my music/bad file"); }
+};
+
+TEST_P(BadFileTest, OpenGivesItsCodeAndLaterCommandsAnswer) {
+  const Answer open = Send("open \"" + Path() + "\" type MPEGVideo Alias MP3Play");
+  EXPECT_EQ(open.code, GetParam().open_code);
+  if (open.code != kOk) {
+    EXPECT_EQ(Send("play MP3Play from 0").code, kErrInvalidDeviceName);
+    EXPECT_EQ(Send("status MP3Play mode").code, kErrInvalidDeviceName);
+    EXPECT_EQ(Send("open \"" + folder_.File("good.wav") + "\" type MPEGVideo Alias MP3Play").code,
+              kOk);
+  }
+  EXPECT_EQ(Send("play MP3Play from 0").code, kOk);
+  EXPECT_EQ(Send("status MP3Play mode").code, kOk);
+  EXPECT_EQ(Send("stop MP3Play").code, kOk);
+  EXPECT_EQ(Send("close MP3Play").code, kOk);
+}
+
+TEST_P(BadFileTest, PlaySoundRefusesWhatItCannotPlayAndPlaysTheNext) {
+  const Text path = Widen(Path());
+  EXPECT_EQ(Mci().PlaySound(&path, kSndAsync | kSndLoop), GetParam().plays_as_sound);
+  const Text good = Widen(folder_.File("good.wav"));
+  EXPECT_TRUE(Mci().PlaySound(&good, kSndAsync | kSndLoop));
+  EXPECT_TRUE(Mci().PlaySound(nullptr, kSndSync));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MciTest, FileThatCannotBeReadFailsWithItsOwnCode) {
+  if (geteuid() == 0) GTEST_SKIP() << "root can read every file";
+  const std::string path = folder_.File("locked.mp3");
+  MakeMp3(path, {{440, 0.5}});
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  EXPECT_EQ(Send("open \"" + path + "\" type MPEGVideo Alias MP3Play").code, kErrFileRead);
+  const Text name = Widen(path);
+  EXPECT_FALSE(Mci().PlaySound(&name, kSndAsync | kSndLoop));
+}
+
+TEST_F(MciTest, PlaySoundPlaysNoMp3EvenNamedAsAWave) {
+  MakeMp3(folder_.File("tone.wav"), {{440, 0.5}});
+  const Text path = Widen(folder_.File("tone.wav"));
+  EXPECT_FALSE(Mci().PlaySound(&path, kSndAsync | kSndLoop));
+}
+
+TEST_F(MciTest, PlaySoundRefusesToWaitForTheSound) {
+  MakeWave(folder_.File("tone.wav"), {{440, 0.5}});
+  const Text path = Widen(folder_.File("tone.wav"));
+  EXPECT_FALSE(Mci().PlaySound(&path, kSndSync));
+  EXPECT_FALSE(Mci().PlaySound(&path, kSndLoop));
+  EXPECT_TRUE(Mci().PlaySound(&path, kSndAsync));
+}
+
+}  // namespace
+}  // namespace tk::mci::testing
