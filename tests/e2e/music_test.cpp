@@ -93,6 +93,9 @@ struct SoundFile {
   std::function<void(const std::string&, const std::vector<sound::ToneSpan>&)> make;
 };
 
+// The case prints as its name in the test's description.
+void PrintTo(const SoundFile& c, std::ostream* os) { *os << c.name; }
+
 class SoundFileMusic : public Music, public testing::WithParamInterface<SoundFile> {};
 
 // Three seconds of 440 Hz: at five seconds it has played to its end and is

@@ -207,6 +207,9 @@ struct FolderCase {
   std::string ini;     // "[Section]" and 惑星ﾃﾞｰﾀ= 0 in the code page
 };
 
+// The case prints as its name in the test's description.
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsInAFolderOfAnyName : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(SettingsInAFolderOfAnyName, AreReadAndWrittenThere) {

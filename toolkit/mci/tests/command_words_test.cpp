@@ -15,6 +15,9 @@ struct SplitCase {
   std::vector<Text> words;
 };
 
+// The case prints as its name in the test's description.
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
 class SplitCommandTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitCommandTest, GivesTheWords) {

@@ -40,6 +40,9 @@ struct PlaceCase {
   Sector sector;
 };
 
+// The case prints as its name in the test's description.
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadPlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(ReadPlaceTest, ReadsAsMciDoes) {

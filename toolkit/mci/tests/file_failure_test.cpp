@@ -37,6 +37,9 @@ struct BadFile {
   bool plays_as_sound;                                // through PlaySound
 };
 
+// The case prints as its name in the test's description.
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 const BadFile kBadFiles[] = {
     {"Missing", [](const std::string&) {}, kErrFileNotFound, false},
     {"Empty", [](const std::string& p) { WriteText(p, ""); }, kErrInvalidFile, false},

@@ -19,6 +19,9 @@ struct PathCase {
   Text text;  // what the bytes decode to
 };
 
+// The case prints as its name in the test's description.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr char16_t Escaped(unsigned char byte) { return static_cast<char16_t>(0xDC00 + byte); }
 
 class PathRoundTrip : public ::testing::TestWithParam<PathCase> {};
