@@ -13,6 +13,7 @@
 
 #include "toolkit/profile.h"
 #include "toolkit/types.h"
+#include "toolkit/window_calls.h"
 
 namespace tk {
 
@@ -96,6 +97,20 @@ class Label {
   virtual float Width() const = 0;  // pixels, of the current caption as drawn
 };
 
+// An image: a built-in picture, stretched to the control's size, that takes
+// no input.
+struct ImageDesign {
+  // Name of a built-in picture ("preview").
+  std::string picture;
+};
+
+class Image {
+ public:
+  virtual ~Image() = default;
+  // Left, top, width and height in the form's pixels.
+  virtual void Move(double left, double top, double width, double height) = 0;
+};
+
 struct FormDesign {
   Text caption;
   bool borderless = true;
@@ -116,6 +131,7 @@ class Form {
   virtual PictureBox& AddPictureBox(const PictureBoxDesign& design) = 0;
   virtual Label& AddLabel(const LabelDesign& design) = 0;
   virtual Timer& AddTimer(int interval_ms, std::function<void()> on_tick) = 0;
+  virtual Image& AddImage(const ImageDesign& design) = 0;
 
   // Key preview is always on: every key reaches the form's key handler.
   virtual void SetInputHandlers(InputHandlers handlers) = 0;
@@ -150,6 +166,7 @@ class System {
 
   virtual Form& CreateForm(const FormDesign& design) = 0;
   virtual Gdi& Graphics() = 0;
+  virtual WindowCalls& Windows() = 0;
 
   virtual int ScreenWidthTwips() const = 0;
   virtual int ScreenHeightTwips() const = 0;

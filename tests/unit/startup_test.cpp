@@ -50,7 +50,8 @@ TEST(CommandLine, TheSecondCharacterSelectsTheMode) {
       {u"/s", Mode::kSaverCursorHidden},     {u"/S", Mode::kSaverCursorHidden},
       {u"-s", Mode::kSaverCursorHidden},     {u"/s:1234", Mode::kSaverCursorHidden},
       {u"xs", Mode::kSaverCursorHidden},     {u"", Mode::kSaverCursorShown},
-      // The preview and the dialog have no windows yet and end at once.
+      // No window 1234 exists here, so the preview ends at once; the dialog
+      // has no window yet.
       {u"/p 1234", Mode::kEndsAtOnce},       {u"/P:1234", Mode::kEndsAtOnce},
       {u"-p 1234", Mode::kEndsAtOnce},       {u"/c", Mode::kEndsAtOnce},
       {u"/c:1234", Mode::kEndsAtOnce},       {u"-C", Mode::kEndsAtOnce},

@@ -108,6 +108,11 @@ Timer& QtForm::AddTimer(int interval_ms, std::function<void()> on_tick) {
   return *timers_.back();
 }
 
+Image& QtForm::AddImage(const ImageDesign& design) {
+  images_.push_back(std::make_unique<QtImage>(design, widget_));
+  return *images_.back();
+}
+
 void QtForm::SetInputHandlers(InputHandlers handlers) {
   if (widget_) widget_->handlers = std::move(handlers);
 }
