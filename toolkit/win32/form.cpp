@@ -86,6 +86,11 @@ Timer& Win32Form::AddTimer(int interval_ms, std::function<void()> on_tick) {
   return *timers_.back();
 }
 
+Image& Win32Form::AddImage(const ImageDesign& design) {
+  images_.push_back(std::make_unique<Win32Image>(design, window_));
+  return *images_.back();
+}
+
 void Win32Form::BeforeYield() {
   for (const auto& picture : pictures_) picture->ShowDrawing();
 }
