@@ -60,26 +60,36 @@ void Follow(Preview& preview) {
   Fill(preview);
 }
 
-}  // namespace
-
-void ShowPreview(tk::System& sys, const tk::Text& tail) {
-  tk::WindowCalls& windows = sys.Windows();
-  const tk::Hwnd host = HostWindowHandle(tail);
-  tk::Rect host_rect;
-  if (!windows.GetWindowRect(host, host_rect)) sys.End();
-
+// The form as designed: a black borderless window outside the task bar with
+// the picture on it, whose one handler posts the window a close as it unloads.
+std::shared_ptr<Preview> LoadPreviewWindow(tk::System& sys, tk::Hwnd host,
+                                           const tk::Rect& host_rect) {
   tk::Form& form = sys.CreateForm({.caption = kCaption, .borderless = true, .in_taskbar = false});
   form.SetBackColour(tk::Rgb(0, 0, 0));
   tk::Image& image = form.AddImage({.picture = "preview"});
+  tk::WindowCalls& windows = sys.Windows();
   const tk::Hwnd self = form.WindowHandle();
   form.SetQueryUnload([&windows, self] { windows.PostMessageA(self, tk::kWmClose, 0, 0); });
+  return std::make_shared<Preview>(Preview{sys, host, form, image, host_rect});
+}
 
-  windows.SetWindowLongA(self, tk::kGwlStyle, windows.GetWindowLongA(self, tk::kGwlStyle) | tk::kWsChild);
-  windows.SetParent(self, host);
-  const auto preview = std::make_shared<Preview>(Preview{sys, host, form, image, host_rect});
+void MakeChildOf(tk::WindowCalls& windows, tk::Hwnd child, tk::Hwnd parent) {
+  const std::int32_t style = windows.GetWindowLongA(child, tk::kGwlStyle);
+  windows.SetWindowLongA(child, tk::kGwlStyle, style | tk::kWsChild);
+  windows.SetParent(child, parent);
+}
+
+}  // namespace
+
+void ShowPreview(tk::System& sys, const tk::Text& tail) {
+  const tk::Hwnd host = HostWindowHandle(tail);
+  tk::Rect host_rect;
+  if (!sys.Windows().GetWindowRect(host, host_rect)) sys.End();
+  const auto preview = LoadPreviewWindow(sys, host, host_rect);
+  MakeChildOf(sys.Windows(), preview->form.WindowHandle(), host);
   Fill(*preview);
-  form.Show();
-  form.AddTimer(kFollowIntervalMs, [preview] { Follow(*preview); }).SetEnabled(true);
+  preview->form.Show();
+  preview->form.AddTimer(kFollowIntervalMs, [preview] { Follow(*preview); }).SetEnabled(true);
 }
 
 }  // namespace orvella

@@ -66,8 +66,7 @@ class Preview : public DisplayTest {
     ASSERT_TRUE(preview_->Started());
   }
 
-  // The host's place on the screen, with the picture the preview should show
-  // there; false when the screenshot failed.
+  // What the screen shows at the host's place is the picture stretched to it.
   void ExpectPicture(const QRect& place, const std::string& shot_name, double tolerance) {
     const std::optional<QImage> shot = Screenshot(Display(), TestName() + "_" + shot_name);
     ASSERT_TRUE(shot);
@@ -93,12 +92,6 @@ TEST_F(Preview, FillsTheHostWithThePictureAndFollowsItsSize) {
   ASSERT_EQ(WaitForChild(*host_, {300, 200}, kResizeFollowed), QRect(0, 0, 300, 200));
   ExpectPicture({kHostPlace.topLeft(), QSize(300, 200)}, "300x200", 12);
   EXPECT_TRUE(preview_->Running());
-}
-
-// More than 32767 twips across: the window is still the host's size.
-TEST_F(Preview, FillsAHostTooWideForTwips) {
-  host_->Resize(2200, 150);
-  EXPECT_EQ(WaitForChild(*host_, {2200, 150}, kPreviewAppears), QRect(0, 0, 2200, 150));
 }
 
 TEST_F(Preview, EndsWhenTheHostIsDestroyed) {
@@ -141,7 +134,18 @@ INSTANTIATE_TEST_SUITE_P(Handles, PreviewOfNoWindow,
                                          DeadHandleCase{"not_a_number", {"/p", "abc"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DisplayTest, PreviewOfAWindowThatIsGoneEndsAtOnce) {
+using PreviewHost = DisplayTest;
+
+// More than 32767 twips across: the window is still the host's size.
+TEST_F(PreviewHost, TooWideForTwipsIsFilled) {
+  HostWindow host(Display(), {-1000, 100, 2200, 150});
+  ASSERT_TRUE(host.Open());
+  const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
+  ASSERT_TRUE(preview->Started());
+  EXPECT_EQ(WaitForChild(host, {2200, 150}, kPreviewAppears), QRect(0, 0, 2200, 150));
+}
+
+TEST_F(PreviewHost, ThatIsGoneEndsThePreviewAtOnce) {
   HostWindow host(Display(), kHostPlace);
   ASSERT_TRUE(host.Open());
   host.Destroy();

@@ -15,7 +15,9 @@
 namespace {
 
 constexpr DWORD kPreviewAppearsMs = 8000;
-constexpr DWORD kResizeFollowedMs = 3000;
+// The preview takes its host's size at once and looks at it again four times a
+// second.
+constexpr DWORD kSizeTakenMs = 3000;
 constexpr DWORD kEndsMs = 3000;
 
 void PumpMessages() {
@@ -72,6 +74,8 @@ bool HasSize(HWND window, int width, int height) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Whatever it has said is in the log even if it is stopped on the way.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
   if (argc != 2) {
     std::puts("usage: preview_host <Orvella.scr>");
     return 2;
@@ -98,13 +102,13 @@ int main(int argc, char** argv) {
   std::printf("child=%d\n", preview != nullptr);
   if (preview) {
     std::printf("style_child=%d\n", (GetWindowLongA(preview, GWL_STYLE) & WS_CHILD) != 0);
-    WaitUntil(kPreviewAppearsMs, [&] { return HasSize(preview, 200, 150); });
+    WaitUntil(kSizeTakenMs, [&] { return HasSize(preview, 200, 150); });
     PrintPlace("place", host, preview);
     HWND image = GetWindow(preview, GW_CHILD);
     if (image) PrintPlace("image", preview, image);
 
     SetWindowPos(host, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    WaitUntil(kResizeFollowedMs, [&] { return image && HasSize(image, 300, 200); });
+    WaitUntil(kSizeTakenMs, [&] { return image && HasSize(image, 300, 200); });
     PrintPlace("resized", host, preview);
     if (image) PrintPlace("resized_image", preview, image);
   }
