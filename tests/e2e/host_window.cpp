@@ -30,6 +30,17 @@ void HostWindow::Destroy() {
   XSync(display_, False);
 }
 
+bool HostWindow::CanGrabInput() const {
+  const bool keyboard = XGrabKeyboard(display_, window_, False, GrabModeAsync, GrabModeAsync,
+                                      CurrentTime) == GrabSuccess;
+  const bool pointer = XGrabPointer(display_, window_, False, ButtonPressMask, GrabModeAsync,
+                                    GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+  XUngrabKeyboard(display_, CurrentTime);
+  XUngrabPointer(display_, CurrentTime);
+  XSync(display_, False);
+  return keyboard && pointer;
+}
+
 std::optional<QRect> HostWindow::Child() const {
   Window root = 0;
   Window parent = 0;

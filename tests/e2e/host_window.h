@@ -31,6 +31,9 @@ class HostWindow {
   // The place of the window's only child, relative to the window; nothing
   // while it has none or more than one.
   std::optional<QRect> Child() const;
+  // Whether the host can have the keyboard and the pointer to itself, as it
+  // cannot while another program holds them; let go at once.
+  bool CanGrabInput() const;
 
  private:
   Display* display_;

@@ -145,6 +145,18 @@ TEST_F(PreviewHost, TooWideForTwipsIsFilled) {
   EXPECT_EQ(WaitForChild(host, {2200, 150}, kPreviewAppears), QRect(0, 0, 2200, 150));
 }
 
+// A preview as large as the screen is still a child window, not a saver: the
+// host and the other programs keep their input.
+TEST_F(PreviewHost, CoveringTheScreenLeavesTheInputAlone) {
+  HostWindow host(Display(), {0, 0, 1024, 768});
+  ASSERT_TRUE(host.Open());
+  const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
+  ASSERT_TRUE(preview->Started());
+  ASSERT_EQ(WaitForChild(host, {1024, 768}, kPreviewAppears), QRect(0, 0, 1024, 768));
+  EXPECT_TRUE(host.CanGrabInput());
+  EXPECT_TRUE(preview->Running());
+}
+
 TEST_F(PreviewHost, ThatIsGoneEndsThePreviewAtOnce) {
   HostWindow host(Display(), kHostPlace);
   ASSERT_TRUE(host.Open());

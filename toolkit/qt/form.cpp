@@ -1,6 +1,7 @@
 #include "toolkit/qt/form.h"
 
 #include <QScreen>
+#include <QWindow>
 
 #include "toolkit/numeric.h"
 #include "toolkit/qt/text.h"
@@ -57,12 +58,14 @@ void QtForm::Show() {
   if (!widget_) return;
   if (display_ && !widget_->isVisible()) TellWindowManager();
   const QRect screen = widget_->screen()->geometry();
-  if (!widget_->geometry().contains(screen)) {
+  // A window inside another program's (a preview) covers at most its host.
+  const bool child = widget_->windowHandle() && widget_->windowHandle()->parent();
+  if (child || !widget_->geometry().contains(screen)) {
     widget_->show();
     return;
   }
-  // Only a window that covers the screen takes all input: a smaller one, such
-  // as a preview inside another program's window, must leave it to the others.
+  // Only a window that covers the screen takes all input: a smaller one must
+  // leave it to the others.
   widget_->winId();
   grab_.Watch(widget_->windowHandle());
   // Without a window manager, nothing would make a full-screen window as large
