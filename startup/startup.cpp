@@ -2,6 +2,7 @@
 
 #include "scene/saver.h"
 #include "startup/command_line.h"
+#include "startup/preview.h"
 #include "scene/saver_window.h"
 #include "settings/orvella_p.h"
 #include "settings/settings.h"
@@ -33,9 +34,10 @@ void Main(tk::System& sys, Settings& settings, Music& music) {
   const Face face = FaceOf(tail);
   if (AnotherInstanceOnScreen(sys) || LosesTheClaim(sys, face)) sys.End();
 
-  // The preview comes with its own window; until then that mode ends here,
-  // as an unrecognised switch does.
-  if (face == Face::kPreview) sys.End();
+  if (face == Face::kPreview) {
+    ShowPreview(sys, tail);
+    return;
+  }
 
   LoadSettings(settings, sys.PrivateProfile(), sys.AppFolder());
   if (face == Face::kDialog) {

@@ -25,14 +25,7 @@ namespace tk {
 struct MouseEvent;
 class Timer;
 
-// A RECT and a POINT: screen or client pixels, right and bottom excluded.
-struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  bool operator==(const Rect&) const = default;
-};
+// A POINT: screen or client pixels.
 struct Point {
   int x = 0;
   int y = 0;

@@ -14,6 +14,7 @@
 #include "toolkit/dialog.h"
 #include "toolkit/profile.h"
 #include "toolkit/types.h"
+#include "toolkit/window_calls.h"
 
 namespace tk {
 
@@ -97,6 +98,20 @@ class Label {
   virtual float Width() const = 0;  // pixels, of the current caption as drawn
 };
 
+// An image: a built-in picture, stretched to the control's size, that takes
+// no input.
+struct StretchImageDesign {
+  // Name of a built-in picture ("preview").
+  std::string picture;
+};
+
+class StretchImage {
+ public:
+  virtual ~StretchImage() = default;
+  // Left, top, width and height in the form's pixels.
+  virtual void Move(double left, double top, double width, double height) = 0;
+};
+
 struct FormDesign {
   Text caption;
   bool borderless = true;
@@ -117,6 +132,7 @@ class Form {
   virtual PictureBox& AddPictureBox(const PictureBoxDesign& design) = 0;
   virtual Label& AddLabel(const LabelDesign& design) = 0;
   virtual Timer& AddTimer(int interval_ms, std::function<void()> on_tick) = 0;
+  virtual StretchImage& AddStretchImage(const StretchImageDesign& design) = 0;
 
   // Key preview is always on: every key reaches the form's key handler.
   virtual void SetInputHandlers(InputHandlers handlers) = 0;
@@ -153,6 +169,7 @@ class System {
   virtual Gdi& Graphics() = 0;
   // The settings dialog's forms and calls (toolkit/dialog.h).
   virtual DialogSystem& Dialogs() = 0;
+  virtual WindowCalls& Windows() = 0;
 
   virtual int ScreenWidthTwips() const = 0;
   virtual int ScreenHeightTwips() const = 0;

@@ -13,6 +13,15 @@ using Hwnd = Handle;
 using Hdc = Handle;
 using Hrgn = Handle;
 
+// A RECT: screen or client pixels, right and bottom excluded.
+struct Rect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+  bool operator==(const Rect&) const = default;
+};
+
 // A colour as the Windows COLORREF lays it out: 0x00BBGGRR.
 using Colour = std::uint32_t;
 

@@ -53,7 +53,7 @@ TEST(CommandLine, TheSecondCharacterSelectsTheMode) {
       {u"/s", Mode::kSaverCursorHidden},     {u"/S", Mode::kSaverCursorHidden},
       {u"-s", Mode::kSaverCursorHidden},     {u"/s:1234", Mode::kSaverCursorHidden},
       {u"xs", Mode::kSaverCursorHidden},     {u"", Mode::kSaverCursorShown},
-      // The preview has no window yet and ends at once.
+      // No window 1234 exists here, so the preview ends at once.
       {u"/p 1234", Mode::kEndsAtOnce},       {u"/P:1234", Mode::kEndsAtOnce},
       {u"-p 1234", Mode::kEndsAtOnce},       {u"/c", Mode::kDialog},
       {u"/c:1234", Mode::kDialog},           {u"-C", Mode::kDialog},

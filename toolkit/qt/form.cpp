@@ -1,6 +1,7 @@
 #include "toolkit/qt/form.h"
 
 #include <QScreen>
+#include <QWindow>
 
 #include "toolkit/numeric.h"
 #include "toolkit/qt/text.h"
@@ -57,12 +58,14 @@ void QtForm::Show() {
   if (!widget_) return;
   if (display_ && !widget_->isVisible()) TellWindowManager();
   const QRect screen = widget_->screen()->geometry();
-  if (!widget_->geometry().contains(screen)) {
+  // A window inside another program's (a preview) covers at most its host.
+  const bool child = widget_->windowHandle() && widget_->windowHandle()->parent();
+  if (child || !widget_->geometry().contains(screen)) {
     widget_->show();
     return;
   }
-  // Only a window that covers the screen takes all input: a smaller one, such
-  // as a preview inside another program's window, must leave it to the others.
+  // Only a window that covers the screen takes all input: a smaller one must
+  // leave it to the others.
   widget_->winId();
   grab_.Watch(widget_->windowHandle());
   // Without a window manager, nothing would make a full-screen window as large
@@ -106,6 +109,11 @@ Label& QtForm::AddLabel(const LabelDesign& design) {
 Timer& QtForm::AddTimer(int interval_ms, std::function<void()> on_tick) {
   timers_.push_back(std::make_unique<QtTimer>(interval_ms, std::move(on_tick), widget_));
   return *timers_.back();
+}
+
+StretchImage& QtForm::AddStretchImage(const StretchImageDesign& design) {
+  images_.push_back(std::make_unique<QtStretchImage>(design, widget_));
+  return *images_.back();
 }
 
 void QtForm::SetInputHandlers(InputHandlers handlers) {

@@ -9,6 +9,7 @@
 
 #include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/handles.h"
+#include "toolkit/qt/stretch_image.h"
 #include "toolkit/qt/input_grab.h"
 #include "toolkit/qt/label.h"
 #include "toolkit/qt/picture_box.h"
@@ -41,6 +42,7 @@ class QtForm final : public Form {
   PictureBox& AddPictureBox(const PictureBoxDesign& design) override;
   Label& AddLabel(const LabelDesign& design) override;
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;
+  StretchImage& AddStretchImage(const StretchImageDesign& design) override;
 
   void SetInputHandlers(InputHandlers handlers) override;
   void SetQueryUnload(std::function<void()> handler) override {
@@ -77,6 +79,7 @@ class QtForm final : public Form {
   std::vector<std::unique_ptr<QtPictureBox>> boxes_;
   std::vector<std::unique_ptr<QtLabel>> labels_;
   std::vector<std::unique_ptr<QtTimer>> timers_;
+  std::vector<std::unique_ptr<QtStretchImage>> images_;
   std::function<void()> query_unload_;
   std::function<void()> close_request_;
 };

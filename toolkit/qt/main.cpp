@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
   orvella::Orvella_Ball_BGM music(media, settings);
   orvella::Main(sys, settings, music);
   // Start-up returns only for the modes that live on in the event loop.
-  return app.exec();
+  sys.RunWhileFormsLive();
+  return 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "toolkit/numeric.h"
+#include "toolkit/qt/pictures.h"
 
 namespace tk::qt {
 namespace {
@@ -12,14 +13,6 @@ QImage Filled(int width, int height, Colour colour) {
   QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image.fill(raster::ToPixel(colour));
   return image;
-}
-
-// A built-in picture, in the image format the drawing calls work on.
-QImage Picture(const std::string& name) {
-  const QString base = QStringLiteral(":/assets/") + QString::fromStdString(name);
-  QImage picture(base + QStringLiteral(".png"));
-  if (picture.isNull()) picture.load(base + QStringLiteral(".jpg"));
-  return picture.convertToFormat(QImage::Format_RGB32);
 }
 
 raster::View ViewOf(QImage& image) {
@@ -35,7 +28,7 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
       auto_redraw_(design.auto_redraw),
       dc_(handles.AddDeviceContext(this)) {
   if (!design.picture.empty()) {
-    const QImage picture = Picture(design.picture);
+    const QImage picture = BuiltInPicture(design.picture);
     if (!picture.isNull()) image_ = picture;
   }
   if (design.visible && form) {

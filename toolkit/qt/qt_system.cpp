@@ -89,6 +89,13 @@ void QtSystem::DoEvents() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void QtSystem::RunWhileFormsLive() {
+  while (AnyFormLive()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    DoEvents();
+  }
+}
+
 void QtSystem::Sleep(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

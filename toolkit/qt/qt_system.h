@@ -13,6 +13,7 @@
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
+#include "toolkit/qt/x11_window_calls.h"
 #include "toolkit/posix/posix_profile.h"
 #include "toolkit/inert_dialog.h"
 #include "toolkit/toolkit.h"
@@ -31,6 +32,7 @@ class QtSystem final : public System {
   Form& CreateForm(const FormDesign& design) override;
   Gdi& Graphics() override { return gdi_; }
   DialogSystem& Dialogs() override { return dialogs_; }
+  WindowCalls& Windows() override { return windows_; }
 
   int ScreenWidthTwips() const override;
   int ScreenHeightTwips() const override;
@@ -52,6 +54,10 @@ class QtSystem final : public System {
   int ShowCursor(bool show) override;
   Hwnd FindWindow(const Text& title) override;
   bool ClaimInstance() override;
+
+  // The event loop of a program that lives on after start-up returns: it
+  // ends when no form has a window left.
+  void RunWhileFormsLive();
 
  private:
   // Asks each live form to close.
@@ -75,6 +81,8 @@ class QtSystem final : public System {
   xcb_connection_t* connection_;
   Text command_tail_;
   posix::PosixProfile profile_;
+  // Before the forms, which go first: it holds the host windows they are in.
+  X11WindowCalls windows_{handles_, connection_};
   std::vector<std::unique_ptr<QtForm>> forms_;
   std::mt19937 random_;
   int cursor_count_ = 0;

@@ -37,6 +37,12 @@ const char* NameOf(Op op) {
     case Op::kCreateEllipticRgn: return "CreateEllipticRgn";
     case Op::kSetWindowRgn: return "SetWindowRgn";
     case Op::kSetWindowPos: return "SetWindowPos";
+    case Op::kGetWindowRect: return "GetWindowRect";
+    case Op::kGetWindowLong: return "GetWindowLong";
+    case Op::kSetWindowLong: return "SetWindowLong";
+    case Op::kSetParent: return "SetParent";
+    case Op::kPostMessage: return "PostMessage";
+    case Op::kImageMove: return "ImageMove";
     case Op::kRnd: return "Rnd";
     case Op::kMciSendString: return "MciSendString";
     case Op::kMciGetErrorString: return "MciGetErrorString";
@@ -48,7 +54,6 @@ const char* NameOf(Op op) {
     case Op::kDialogUnload: return "DialogUnload";
     case Op::kGetCursorPos: return "GetCursorPos";
     case Op::kWindowFromPoint: return "WindowFromPoint";
-    case Op::kGetWindowRect: return "GetWindowRect";
     case Op::kDrawAnimatedRects: return "DrawAnimatedRects";
     case Op::kGetOpenFileName: return "GetOpenFileName";
     case Op::kShellExecute: return "ShellExecute";

@@ -43,6 +43,13 @@ enum class Op {
   kCreateEllipticRgn,
   kSetWindowRgn,
   kSetWindowPos,
+  // The window calls of a program inside another program's window.
+  kGetWindowRect,
+  kGetWindowLong,
+  kSetWindowLong,
+  kSetParent,
+  kPostMessage,
+  kImageMove,
   // A number drawn from the random generator; left out unless a test keeps it.
   kRnd,
   // The media services: the text is the command string or the sound's name.
@@ -58,7 +65,6 @@ enum class Op {
   kDialogUnload,
   kGetCursorPos,
   kWindowFromPoint,
-  kGetWindowRect,
   kDrawAnimatedRects,
   kGetOpenFileName,
   kShellExecute,

@@ -123,7 +123,9 @@ float TestLabel::Width() const {
 // --- Form ---
 
 TestForm::TestForm(TestSystem& sys, const FormDesign& design)
-    : sys_(sys), design_(design), hwnd_(sys.NewWindowHandle()) {}
+    : sys_(sys), design_(design), hwnd_(sys.NewWindowHandle()) {
+  sys.Windows().AddOwnWindow(hwnd_);
+}
 
 void TestForm::Move(double left, double top, double width, double height) {
   sys_.Log().Add(Op::kFormMove, {left, top, width, height});
@@ -172,6 +174,14 @@ Label& TestForm::AddLabel(const LabelDesign& design) {
 Timer& TestForm::AddTimer(int interval_ms, std::function<void()> on_tick) {
   timers_.push_back(std::make_unique<TestTimer>(sys_, interval_ms, std::move(on_tick)));
   return *timers_.back();
+}
+
+StretchImage& TestForm::AddStretchImage(const StretchImageDesign& design) {
+  const auto& pictures = sys_.Settings().pictures;
+  const auto picture = pictures.find(design.picture);
+  images_.push_back(std::make_unique<TestStretchImage>(
+      sys_.Log(), design, picture == pictures.end() ? std::pair{0, 0} : picture->second));
+  return *images_.back();
 }
 
 TestPictureBox* TestForm::FirstVisiblePicture() const {

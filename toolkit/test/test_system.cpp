@@ -4,7 +4,9 @@
 
 namespace tk::test {
 
-TestSystem::TestSystem(Config config) : config_(std::move(config)) {}
+TestSystem::TestSystem(Config config) : config_(std::move(config)) {
+  for (const HostWindow& host : config_.host_windows) windows_.AddHost(host);
+}
 TestSystem::~TestSystem() = default;
 
 void TestSystem::AtYield(long n, Input input) { script_.emplace(n, input); }

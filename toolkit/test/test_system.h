@@ -13,7 +13,9 @@
 #include "toolkit/raster.h"
 #include "toolkit/test/recorder.h"
 #include "toolkit/test/test_dialog.h"
+#include "toolkit/test/test_stretch_image.h"
 #include "toolkit/test/test_profile.h"
+#include "toolkit/test/test_windows.h"
 #include "toolkit/toolkit.h"
 
 namespace tk::test {
@@ -39,7 +41,10 @@ struct Config {
       {"space", {320, 221}},   {"planet1", {280, 280}}, {"planet2", {280, 280}},
       {"planet3", {280, 280}}, {"planet4", {280, 280}}, {"planet5", {300, 300}},
       {"planet6", {280, 280}}, {"planet7", {280, 280}}, {"planet8", {300, 300}},
+      {"preview", {152, 112}},
   };
+  // Windows of other programs that the window calls can reach.
+  std::vector<HostWindow> host_windows;
 };
 
 enum class Target { kForm, kDisplay };
@@ -86,6 +91,7 @@ class TestSystem final : public System, private Gdi {
   Form& CreateForm(const FormDesign& design) override;
   Gdi& Graphics() override { return *this; }
   TestDialogSystem& Dialogs() override { return dialogs_; }
+  TestWindows& Windows() override { return windows_; }
   int ScreenWidthTwips() const override { return config_.screen_width * config_.twips_per_pixel; }
   int ScreenHeightTwips() const override { return config_.screen_height * config_.twips_per_pixel; }
   int TwipsPerPixelX() const override { return config_.twips_per_pixel; }
@@ -126,6 +132,7 @@ class TestSystem final : public System, private Gdi {
   Recorder log_;
   TestDialogSystem dialogs_{*this};
   TestProfile profile_;
+  TestWindows windows_{log_};
   std::vector<std::unique_ptr<TestForm>> forms_;
   std::map<Hdc, TestPictureBox*> pictures_;
   std::map<Hrgn, std::array<int, 4>> regions_;
@@ -231,6 +238,7 @@ class TestForm final : public Form {
   PictureBox& AddPictureBox(const PictureBoxDesign& design) override;
   Label& AddLabel(const LabelDesign& design) override;
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;
+  StretchImage& AddStretchImage(const StretchImageDesign& design) override;
   void SetInputHandlers(InputHandlers handlers) override { handlers_ = std::move(handlers); }
   void SetQueryUnload(std::function<void()> handler) override { query_unload_ = std::move(handler); }
   void SetCloseRequest(std::function<void()> handler) override { close_request_ = std::move(handler); }
@@ -243,6 +251,7 @@ class TestForm final : public Form {
   const std::vector<std::unique_ptr<TestPictureBox>>& Pictures() const { return pictures_; }
   const std::vector<std::unique_ptr<TestLabel>>& Labels() const { return labels_; }
   const std::vector<std::unique_ptr<TestTimer>>& Timers() const { return timers_; }
+  const std::vector<std::unique_ptr<TestStretchImage>>& Images() const { return images_; }
   TestPictureBox* FirstVisiblePicture() const;
   const InputHandlers& Handlers() const { return handlers_; }
 
@@ -255,6 +264,7 @@ class TestForm final : public Form {
   std::vector<std::unique_ptr<TestPictureBox>> pictures_;
   std::vector<std::unique_ptr<TestLabel>> labels_;
   std::vector<std::unique_ptr<TestTimer>> timers_;
+  std::vector<std::unique_ptr<TestStretchImage>> images_;
   InputHandlers handlers_;
   std::function<void()> query_unload_;
   std::function<void()> close_request_;

@@ -86,6 +86,11 @@ Timer& Win32Form::AddTimer(int interval_ms, std::function<void()> on_tick) {
   return *timers_.back();
 }
 
+StretchImage& Win32Form::AddStretchImage(const StretchImageDesign& design) {
+  images_.push_back(std::make_unique<Win32StretchImage>(design, window_));
+  return *images_.back();
+}
+
 void Win32Form::BeforeYield() {
   for (const auto& picture : pictures_) picture->ShowDrawing();
 }

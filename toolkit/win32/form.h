@@ -9,6 +9,7 @@
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/box_registry.h"
+#include "toolkit/win32/stretch_image.h"
 #include "toolkit/win32/label.h"
 #include "toolkit/win32/picture_box.h"
 #include "toolkit/win32/timer.h"
@@ -38,6 +39,7 @@ class Win32Form final : public Form, private WindowOwner, private LabelCanvas {
   PictureBox& AddPictureBox(const PictureBoxDesign& design) override;
   Label& AddLabel(const LabelDesign& design) override;
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;
+  StretchImage& AddStretchImage(const StretchImageDesign& design) override;
 
   void SetInputHandlers(InputHandlers handlers) override { handlers_ = std::move(handlers); }
   void SetQueryUnload(std::function<void()> handler) override {
@@ -73,6 +75,7 @@ class Win32Form final : public Form, private WindowOwner, private LabelCanvas {
   std::vector<std::unique_ptr<Win32PictureBox>> pictures_;
   std::vector<std::unique_ptr<Win32Label>> labels_;
   std::vector<std::unique_ptr<Win32Timer>> timers_;
+  std::vector<std::unique_ptr<Win32StretchImage>> images_;
   InputHandlers handlers_;
   std::function<void()> query_unload_;
   std::function<void()> close_request_;

@@ -12,6 +12,7 @@
 #include "toolkit/win32/form.h"
 #include "toolkit/win32/gdi.h"
 #include "toolkit/win32/win32_profile.h"
+#include "toolkit/win32/win32_window_calls.h"
 
 namespace tk::win32 {
 
@@ -25,6 +26,7 @@ class Win32System final : public System {
   Form& CreateForm(const FormDesign& design) override;
   Gdi& Graphics() override { return gdi_; }
   DialogSystem& Dialogs() override { return dialogs_; }
+  WindowCalls& Windows() override { return windows_; }
 
   int ScreenWidthTwips() const override;
   int ScreenHeightTwips() const override;
@@ -59,6 +61,7 @@ class Win32System final : public System {
   Win32Gdi gdi_{boxes_};
   inert::InertDialogSystem dialogs_;
   Win32Profile profile_;
+  Win32WindowCalls windows_;
   TwipsPerPixel twips_;
   Text app_folder_;
   Text command_tail_;

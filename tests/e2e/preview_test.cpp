@@ -1,0 +1,170 @@
+// The preview inside a host window: it fills the host with the saver's
+// picture, follows the host's size, takes no input and ends with the host; a
+// handle that names no window ends the program at once.
+#include <QImage>
+
+#include "display_test.h"
+#include "host_window.h"
+#include "program.h"
+
+namespace e2e {
+namespace {
+
+constexpr milliseconds kPreviewAppears{5000};
+// The preview looks at its host's size four times a second.
+constexpr milliseconds kResizeFollowed{1500};
+
+const QRect kHostPlace(100, 100, 200, 150);
+
+// The built-in picture stretched to a size, as the preview shows it.
+QImage PictureAt(const QSize& size) {
+  const QImage picture(QStringLiteral(ORVELLA_ASSETS "/preview.jpg"));
+  return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The mean difference per channel between a part of the screen and a picture
+// of its size, 0 to 255.
+double MeanDifference(const QImage& shot, const QRect& part, const QImage& picture) {
+  long long sum = 0;
+  for (int y = 0; y < part.height(); ++y) {
+    for (int x = 0; x < part.width(); ++x) {
+      const QColor a = shot.pixelColor(part.x() + x, part.y() + y);
+      const QColor b = picture.pixelColor(x, y);
+      sum += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+             std::abs(a.blue() - b.blue());
+    }
+  }
+  return static_cast<double>(sum) / (3.0 * part.width() * part.height());
+}
+
+// Waits until the host holds one child window of this size.
+std::optional<QRect> WaitForChild(const HostWindow& host, const QSize& size,
+                                  milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::optional<QRect> child;
+  do {
+    SleepFor(milliseconds(100));
+    child = host.Child();
+    if (child && child->size() == size) {
+      // Until it has drawn.
+      SleepFor(milliseconds(500));
+      return child;
+    }
+  } while (std::chrono::steady_clock::now() < deadline);
+  return child;
+}
+
+class Preview : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    if (IsSkipped()) return;
+    host_ = std::make_unique<HostWindow>(Display(), kHostPlace);
+    ASSERT_TRUE(host_->Open());
+    preview_ = StartProgram(Display(), {"/p", host_->Id()}, TestName());
+    ASSERT_TRUE(preview_->Started());
+  }
+
+  // What the screen shows at the host's place is the picture stretched to it.
+  void ExpectPicture(const QRect& place, const std::string& shot_name, double tolerance) {
+    const std::optional<QImage> shot = Screenshot(Display(), TestName() + "_" + shot_name);
+    ASSERT_TRUE(shot);
+    EXPECT_LE(MeanDifference(*shot, place, PictureAt(place.size())), tolerance) << shot_name;
+  }
+
+  std::unique_ptr<HostWindow> host_;
+  std::unique_ptr<Process> preview_;
+};
+
+TEST_F(Preview, FillsTheHostWithThePictureAndFollowsItsSize) {
+  const auto child = WaitForChild(*host_, kHostPlace.size(), kPreviewAppears);
+  ASSERT_TRUE(child);
+  EXPECT_EQ(*child, QRect(QPoint(0, 0), kHostPlace.size()));
+  // Qt and the test may pick a different pixel at the edges of a stretch.
+  ExpectPicture(kHostPlace, "200x150", 12);
+
+  host_->Resize(152, 112);
+  ASSERT_EQ(WaitForChild(*host_, {152, 112}, kResizeFollowed), QRect(0, 0, 152, 112));
+  ExpectPicture({kHostPlace.topLeft(), QSize(152, 112)}, "152x112", 1);
+
+  host_->Resize(300, 200);
+  ASSERT_EQ(WaitForChild(*host_, {300, 200}, kResizeFollowed), QRect(0, 0, 300, 200));
+  ExpectPicture({kHostPlace.topLeft(), QSize(300, 200)}, "300x200", 12);
+  EXPECT_TRUE(preview_->Running());
+}
+
+TEST_F(Preview, EndsWhenTheHostIsDestroyed) {
+  ASSERT_TRUE(WaitForChild(*host_, kHostPlace.size(), kPreviewAppears));
+  host_->Destroy();
+  EXPECT_EQ(preview_->WaitFor(kEndsAtOnce), 0);
+}
+
+TEST_F(Preview, KeysAndClicksOverItDoNothing) {
+  ASSERT_TRUE(WaitForChild(*host_, kHostPlace.size(), kPreviewAppears));
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"mousemove", "200", "175"}, {"click", "1"}, {"click", "3"},
+        {"mousemove", "250", "200"}, {"key", "a"}, {"key", "Escape"}, {"key", "space"}}) {
+    ASSERT_TRUE(Xdotool(Display(), command)) << testing::PrintToString(command);
+  }
+  EXPECT_FALSE(preview_->WaitFor(milliseconds(1000)));
+  ExpectPicture(kHostPlace, "after_input", 12);
+}
+
+struct DeadHandleCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const DeadHandleCase& c, std::ostream* os) { *os << c.name; }
+
+class PreviewOfNoWindow : public DisplayTest,
+                          public testing::WithParamInterface<DeadHandleCase> {};
+
+TEST_P(PreviewOfNoWindow, EndsAtOnce) {
+  const auto preview = StartProgram(Display(), GetParam().args, TestName());
+  ASSERT_TRUE(preview->Started());
+  EXPECT_EQ(preview->WaitFor(kEndsAtOnce), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handles, PreviewOfNoWindow,
+                         testing::Values(DeadHandleCase{"zero", {"/p", "0"}},
+                                         DeadHandleCase{"no_such_window", {"/p", "12345"}},
+                                         DeadHandleCase{"no_number", {"/p"}},
+                                         DeadHandleCase{"not_a_number", {"/p", "abc"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using PreviewHost = DisplayTest;
+
+// More than 32767 twips across: the window is still the host's size.
+TEST_F(PreviewHost, TooWideForTwipsIsFilled) {
+  HostWindow host(Display(), {-1000, 100, 2200, 150});
+  ASSERT_TRUE(host.Open());
+  const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
+  ASSERT_TRUE(preview->Started());
+  EXPECT_EQ(WaitForChild(host, {2200, 150}, kPreviewAppears), QRect(0, 0, 2200, 150));
+}
+
+// A preview as large as the screen is still a child window, not a saver: the
+// host and the other programs keep their input.
+TEST_F(PreviewHost, CoveringTheScreenLeavesTheInputAlone) {
+  HostWindow host(Display(), {0, 0, 1024, 768});
+  ASSERT_TRUE(host.Open());
+  const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
+  ASSERT_TRUE(preview->Started());
+  ASSERT_EQ(WaitForChild(host, {1024, 768}, kPreviewAppears), QRect(0, 0, 1024, 768));
+  EXPECT_TRUE(host.CanGrabInput());
+  EXPECT_TRUE(preview->Running());
+}
+
+TEST_F(PreviewHost, ThatIsGoneEndsThePreviewAtOnce) {
+  HostWindow host(Display(), kHostPlace);
+  ASSERT_TRUE(host.Open());
+  host.Destroy();
+  const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
+  ASSERT_TRUE(preview->Started());
+  EXPECT_EQ(preview->WaitFor(kEndsAtOnce), 0);
+}
+
+}  // namespace
+}  // namespace e2e
