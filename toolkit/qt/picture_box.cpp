@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "toolkit/numeric.h"
+#include "toolkit/qt/image_view.h"
+#include "toolkit/qt/pictures.h"
 
 namespace tk::qt {
 namespace {
@@ -14,19 +16,6 @@ QImage Filled(int width, int height, Colour colour) {
   return image;
 }
 
-// A built-in picture, in the image format the drawing calls work on.
-QImage Picture(const std::string& name) {
-  const QString base = QStringLiteral(":/assets/") + QString::fromStdString(name);
-  QImage picture(base + QStringLiteral(".png"));
-  if (picture.isNull()) picture.load(base + QStringLiteral(".jpg"));
-  return picture.convertToFormat(QImage::Format_RGB32);
-}
-
-raster::View ViewOf(QImage& image) {
-  return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-          static_cast<int>(image.bytesPerLine() / 4)};
-}
-
 }  // namespace
 
 QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles)
@@ -35,7 +24,7 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
       auto_redraw_(design.auto_redraw),
       dc_(handles.AddDeviceContext(this)) {
   if (!design.picture.empty()) {
-    const QImage picture = Picture(design.picture);
+    const QImage picture = BuiltInPicture(design.picture);
     if (!picture.isNull()) image_ = picture;
   }
   if (design.visible && form) {

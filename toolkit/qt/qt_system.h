@@ -8,13 +8,13 @@
 #include <random>
 #include <vector>
 
+#include "toolkit/qt/dialog_system.h"
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/gdi.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
 #include "toolkit/posix/posix_profile.h"
-#include "toolkit/inert_dialog.h"
 #include "toolkit/toolkit.h"
 
 struct xcb_connection_t;
@@ -69,10 +69,10 @@ class QtSystem final : public System {
 
   Handles handles_;
   QtGdi gdi_{handles_};
-  inert::InertDialogSystem dialogs_;
   TwipsPerPixel twips_;
   Display* display_;
   xcb_connection_t* connection_;
+  QtDialogSystem dialogs_{handles_, twips_, display_, connection_};
   Text command_tail_;
   posix::PosixProfile profile_;
   std::vector<std::unique_ptr<QtForm>> forms_;

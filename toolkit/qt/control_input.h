@@ -1,0 +1,24 @@
+// The mouse handlers of a dialog control called from Qt's mouse events, the
+// click among them: the left button going down and up over the control.
+#pragma once
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "toolkit/dialog.h"
+
+namespace tk::qt {
+
+class ControlInput {
+ public:
+  ControlHandlers handlers;
+
+  void Pressed(const QMouseEvent& event);
+  void Moved(const QMouseEvent& event);
+  void Released(const QWidget& control, const QMouseEvent& event);
+
+ private:
+  bool left_down_ = false;
+};
+
+}  // namespace tk::qt

@@ -1,0 +1,36 @@
+#include "toolkit/qt/image_control.h"
+
+#include <QPainter>
+
+#include "toolkit/qt/pictures.h"
+
+namespace tk::qt {
+
+ImageWidget::ImageWidget(const QImage& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture) {}
+
+void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event) { input.Pressed(*event); }
+void ImageWidget::mouseMoveEvent(QMouseEvent* event) { input.Moved(*event); }
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event) { input.Released(*this, *event); }
+
+QtImage::QtImage(const ImageDesign& design, QWidget* parent, const QRect& pixels)
+    : picture_(BuiltInPicture(design.picture)), widget_(new ImageWidget(picture_, parent)) {
+  widget_->setGeometry(pixels);
+  widget_->show();
+}
+
+void QtImage::SetPictureFrom(const Image& other) {
+  picture_ = static_cast<const QtImage&>(other).picture_;
+  if (widget_) widget_->update();
+}
+
+void QtImage::SetHandlers(ControlHandlers handlers) {
+  if (widget_) widget_->input.handlers = std::move(handlers);
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,91 @@
+#include "toolkit/qt/text_label.h"
+
+#include <QPainter>
+
+#include "toolkit/qt/dialog_font.h"
+#include "toolkit/qt/qt_colour.h"
+#include "toolkit/qt/sunken_border.h"
+#include "toolkit/qt/text.h"
+
+namespace tk::qt {
+namespace {
+
+// The grey Windows draws a disabled label's text in.
+const QColor kGreyed(128, 128, 128);
+
+}  // namespace
+
+LabelWidget::LabelWidget(const TextLabelDesign& design, QWidget* parent)
+    : QLabel(parent), border_(design.single_border) {
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setAlignment((design.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+  if (border_) setContentsMargins(kSunkenBorder, kSunkenBorder, kSunkenBorder, kSunkenBorder);
+  if (design.hand_pointer) setCursor(Qt::PointingHandCursor);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Disabled, QPalette::WindowText, kGreyed);
+  setPalette(colours);
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!border_) return;
+  QPainter painter(this);
+  DrawSunkenBorder(painter, rect());
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* event) { input.Pressed(*event); }
+void LabelWidget::mouseMoveEvent(QMouseEvent* event) { input.Moved(*event); }
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) { input.Released(*this, *event); }
+
+QtTextLabel::QtTextLabel(const TextLabelDesign& design, QWidget* parent, TwipsPerPixel twips,
+                         Mouse mouse)
+    : widget_(new LabelWidget(design, parent)),
+      twips_(twips),
+      font_(design.font),
+      fore_colour_(design.fore_colour),
+      height_(design.place.height) {
+  widget_->setGeometry(twips.Pixels(design.place));
+  widget_->setAttribute(Qt::WA_TransparentForMouseEvents, mouse == Mouse::kPassedOn);
+  SetFont(design.font);
+  SetForeColour(design.fore_colour);
+  SetCaption(design.caption);
+  widget_->show();
+}
+
+void QtTextLabel::SetCaption(const Text& caption) {
+  caption_ = caption;
+  if (widget_) widget_->setText(ToQString(caption));
+}
+
+void QtTextLabel::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+void QtTextLabel::SetForeColour(Colour colour) {
+  fore_colour_ = colour;
+  if (!widget_) return;
+  QPalette colours = widget_->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::WindowText, ToQColor(colour));
+  }
+  widget_->setPalette(colours);
+}
+
+void QtTextLabel::SetFont(const Font& font) {
+  font_ = font;
+  if (widget_) widget_->setFont(DialogFont(font));
+}
+
+void QtTextLabel::Move(int left, int top, int width) {
+  if (!widget_) return;
+  widget_->setGeometry(twips_.PixelsX(left), twips_.PixelsY(top), twips_.PixelsX(width),
+                       twips_.PixelsY(height_));
+}
+
+void QtTextLabel::SetHandlers(ControlHandlers handlers) {
+  if (widget_) widget_->input.handlers = std::move(handlers);
+}
+
+}  // namespace tk::qt
