@@ -14,12 +14,6 @@ namespace {
 constexpr std::uint32_t kButtonFace = raster::ToPixel(Rgb(0xD4, 0xD0, 0xC8));
 constexpr std::uint32_t kSeeThrough = 0;
 
-// Windows tells a control of the focus within its form only: a window of
-// another program or a dialog taking the activation is no focus change.
-bool WithinTheForm(const QFocusEvent& event) {
-  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(const QImage& image, QWidget* parent)
@@ -40,12 +34,15 @@ void SurfaceWidget::mousePressEvent(QMouseEvent* event) { input.Pressed(*event);
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) { input.Moved(*event); }
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) { input.Released(*this, *event); }
 
-void SurfaceWidget::focusInEvent(QFocusEvent* event) {
-  if (WithinTheForm(*event) && input.handlers.got_focus) input.handlers.got_focus();
+// Every change counts, as with Windows' WM_SETFOCUS and WM_KILLFOCUS: another
+// window of the program taking the activation (the file chooser) takes the
+// focus too. A press gives the focus before Qt delivers the press itself.
+void SurfaceWidget::focusInEvent(QFocusEvent* /*event*/) {
+  if (input.handlers.got_focus) input.handlers.got_focus();
 }
 
-void SurfaceWidget::focusOutEvent(QFocusEvent* event) {
-  if (WithinTheForm(*event) && input.handlers.lost_focus) input.handlers.lost_focus();
+void SurfaceWidget::focusOutEvent(QFocusEvent* /*event*/) {
+  if (input.handlers.lost_focus) input.handlers.lost_focus();
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* /*event*/) {

@@ -1,5 +1,6 @@
 #include "toolkit/qt/text_label.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "toolkit/qt/dialog_font.h"
@@ -16,7 +17,7 @@ const QColor kGreyed(128, 128, 128);
 }  // namespace
 
 LabelWidget::LabelWidget(const TextLabelDesign& design, QWidget* parent)
-    : QLabel(parent), border_(design.single_border) {
+    : QLabel(parent), border_(design.single_border), centred_(design.centred) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment((design.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -25,6 +26,21 @@ LabelWidget::LabelWidget(const TextLabelDesign& design, QWidget* parent)
   QPalette colours = palette();
   colours.setColor(QPalette::Disabled, QPalette::WindowText, kGreyed);
   setPalette(colours);
+}
+
+int LabelWidget::Margins() const { return border_ ? 2 * kSunkenBorder : 0; }
+
+void LabelWidget::Fit(const QRect& place) {
+  const QFontMetrics metrics(font());
+  const bool one_line = place.height() - Margins() < 2 * metrics.lineSpacing();
+  setWordWrap(!one_line);
+  QRect shown = place;
+  const int excess = metrics.horizontalAdvance(text()) + Margins() - place.width();
+  if (one_line && excess > 0) {
+    shown.setWidth(place.width() + excess);
+    if (centred_) shown.translate(-excess / 2, 0);
+  }
+  setGeometry(shown);
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {
@@ -42,10 +58,9 @@ QtTextLabel::QtTextLabel(const TextLabelDesign& design, QWidget* parent, TwipsPe
                          Mouse mouse)
     : widget_(new LabelWidget(design, parent)),
       twips_(twips),
+      place_(design.place),
       font_(design.font),
-      fore_colour_(design.fore_colour),
-      height_(design.place.height) {
-  widget_->setGeometry(twips.Pixels(design.place));
+      fore_colour_(design.fore_colour) {
   widget_->setAttribute(Qt::WA_TransparentForMouseEvents, mouse == Mouse::kPassedOn);
   SetFont(design.font);
   SetForeColour(design.fore_colour);
@@ -56,6 +71,7 @@ QtTextLabel::QtTextLabel(const TextLabelDesign& design, QWidget* parent, TwipsPe
 void QtTextLabel::SetCaption(const Text& caption) {
   caption_ = caption;
   if (widget_) widget_->setText(ToQString(caption));
+  Fit();
 }
 
 void QtTextLabel::SetEnabled(bool enabled) {
@@ -76,12 +92,16 @@ void QtTextLabel::SetForeColour(Colour colour) {
 void QtTextLabel::SetFont(const Font& font) {
   font_ = font;
   if (widget_) widget_->setFont(DialogFont(font));
+  Fit();
 }
 
 void QtTextLabel::Move(int left, int top, int width) {
-  if (!widget_) return;
-  widget_->setGeometry(twips_.PixelsX(left), twips_.PixelsY(top), twips_.PixelsX(width),
-                       twips_.PixelsY(height_));
+  place_ = {left, top, width, place_.height};
+  Fit();
+}
+
+void QtTextLabel::Fit() {
+  if (widget_) widget_->Fit(twips_.Pixels(place_));
 }
 
 void QtTextLabel::SetHandlers(ControlHandlers handlers) {

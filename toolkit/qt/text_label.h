@@ -1,5 +1,8 @@
 // A label of the dialog: a QLabel of a fixed size with a transparent
-// background, its text wrapped inside it, greyed when disabled.
+// background, its text wrapped inside it, greyed when disabled. The Japanese
+// fonts Linux has in place of the program's are a little wider: a label one
+// line high widens to show its text whole on that line, as the program's font
+// shows it within the label's width, rather than wrapping it out of sight.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +19,8 @@ class LabelWidget final : public QLabel {
   LabelWidget(const TextLabelDesign& design, QWidget* parent);
 
   ControlInput input;
+  // Its place, in pixels of the container, before any widening.
+  void Fit(const QRect& place);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,7 +29,10 @@ class LabelWidget final : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  int Margins() const;
+
   bool border_;
+  bool centred_;
 };
 
 class QtTextLabel final : public TextLabel {
@@ -44,18 +52,20 @@ class QtTextLabel final : public TextLabel {
   void SetFont(const Font& font) override;
   Font CurrentFont() const override { return font_; }
   void Move(int left, int top, int width) override;
-  int Height() const override { return height_; }
+  int Height() const override { return place_.height; }
   void SetHandlers(ControlHandlers handlers) override;
 
   LabelWidget* Widget() const { return widget_; }
 
  private:
+  void Fit();
+
   QPointer<LabelWidget> widget_;
   TwipsPerPixel twips_;
+  Place place_;
   Text caption_;
   Font font_;
   Colour fore_colour_;
-  int height_;
   bool enabled_ = true;
 };
 
