@@ -200,6 +200,16 @@ TEST_F(SettingsDialog, NoDataAndSaveWritesTheFourSettingsAndEnds) {
   EXPECT_EQ(Ini(), "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n惑星ﾃﾞｰﾀ= 0\r\nBGMﾌｧｲﾙ=\r\n");
 }
 
+// The dialog's window is the one a saver or another dialog looks for first.
+TEST_F(SettingsDialog, ASecondStartWhileItIsOpenEndsAtOnce) {
+  Start("");
+  for (const char* mode : {"/s", "/c"}) {
+    const auto second = StartProgram(Display(), {mode}, TestName() + mode);
+    EXPECT_EQ(second->WaitFor(kEndsAtOnce), 0) << mode;
+  }
+  EXPECT_TRUE(dialog_->Running());
+}
+
 struct Closing {
   const char* name;
   std::function<void(SettingsDialog&)> close;
