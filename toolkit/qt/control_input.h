@@ -21,4 +21,18 @@ class ControlInput {
   bool left_down_ = false;
 };
 
+// A widget whose mouse events go to a control's handlers.
+template <class Widget>
+class MouseToHandlers : public Widget {
+ public:
+  using Widget::Widget;
+
+  ControlInput input;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { input.Pressed(*event); }
+  void mouseMoveEvent(QMouseEvent* event) override { input.Moved(*event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { input.Released(*this, *event); }
+};
+
 }  // namespace tk::qt

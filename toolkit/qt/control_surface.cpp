@@ -17,7 +17,7 @@ constexpr std::uint32_t kSeeThrough = 0;
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(const QImage& image, QWidget* parent)
-    : QWidget(parent), image_(image) {
+    : MouseToHandlers<QWidget>(parent), image_(image) {
   // A window of its own, under a container that needs none.
   setAttribute(Qt::WA_DontCreateNativeAncestors);
   setAttribute(Qt::WA_NativeWindow);
@@ -30,9 +30,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(event->rect().topLeft(), image_, event->rect());
 }
 
-void SurfaceWidget::mousePressEvent(QMouseEvent* event) { input.Pressed(*event); }
-void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) { input.Moved(*event); }
-void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) { input.Released(*this, *event); }
 
 // Every change counts, as with Windows' WM_SETFOCUS and WM_KILLFOCUS: another
 // window of the program taking the activation (the file chooser) takes the

@@ -22,20 +22,16 @@
 
 namespace tk::qt {
 
-class SurfaceWidget final : public QWidget {
+class SurfaceWidget final : public MouseToHandlers<QWidget> {
  public:
   // The image belongs to the surface and outlives the widget.
   SurfaceWidget(const QImage& image, QWidget* parent);
 
-  ControlInput input;
   // Called at a resize, before the handler: the image takes the new size.
   std::function<void(const QSize&)> resized;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -7,16 +7,13 @@
 namespace tk::qt {
 
 ImageWidget::ImageWidget(const QImage& picture, QWidget* parent)
-    : QWidget(parent), picture_(picture) {}
+    : MouseToHandlers<QWidget>(parent), picture_(picture) {}
 
 void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.drawImage(0, 0, picture_);
 }
 
-void ImageWidget::mousePressEvent(QMouseEvent* event) { input.Pressed(*event); }
-void ImageWidget::mouseMoveEvent(QMouseEvent* event) { input.Moved(*event); }
-void ImageWidget::mouseReleaseEvent(QMouseEvent* event) { input.Released(*this, *event); }
 
 QtImage::QtImage(const ImageDesign& design, QWidget* parent, const QRect& pixels)
     : picture_(BuiltInPicture(design.picture)), widget_(new ImageWidget(picture_, parent)) {

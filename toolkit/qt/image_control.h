@@ -11,18 +11,14 @@
 
 namespace tk::qt {
 
-class ImageWidget final : public QWidget {
+class ImageWidget final : public MouseToHandlers<QWidget> {
  public:
   // The picture belongs to the image control and outlives the widget.
   ImageWidget(const QImage& picture, QWidget* parent);
 
-  ControlInput input;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   const QImage& picture_;

@@ -17,7 +17,7 @@ const QColor kGreyed(128, 128, 128);
 }  // namespace
 
 LabelWidget::LabelWidget(const TextLabelDesign& design, QWidget* parent)
-    : QLabel(parent), border_(design.single_border), centred_(design.centred) {
+    : MouseToHandlers<QLabel>(parent), border_(design.single_border), centred_(design.centred) {
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
   setAlignment((design.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -50,9 +50,6 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
   DrawSunkenBorder(painter, rect());
 }
 
-void LabelWidget::mousePressEvent(QMouseEvent* event) { input.Pressed(*event); }
-void LabelWidget::mouseMoveEvent(QMouseEvent* event) { input.Moved(*event); }
-void LabelWidget::mouseReleaseEvent(QMouseEvent* event) { input.Released(*this, *event); }
 
 QtTextLabel::QtTextLabel(const TextLabelDesign& design, QWidget* parent, TwipsPerPixel twips,
                          Mouse mouse)

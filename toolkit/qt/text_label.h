@@ -14,19 +14,15 @@
 
 namespace tk::qt {
 
-class LabelWidget final : public QLabel {
+class LabelWidget final : public MouseToHandlers<QLabel> {
  public:
   LabelWidget(const TextLabelDesign& design, QWidget* parent);
 
-  ControlInput input;
   // Its place, in pixels of the container, before any widening.
   void Fit(const QRect& place);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int Margins() const;
