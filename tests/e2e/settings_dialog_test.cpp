@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <csignal>
 #include <QImage>
 #include <QRect>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,7 +46,8 @@ const QRect kDataHeading = InBackdrop(4740, 360, 1695, 195);
 
 // The image button's state pictures, as the program has them built in.
 QImage Face(const char* name) {
-  return QImage(QString(ORVELLA_ASSETS "/button_") + name + ".png").convertToFormat(QImage::Format_RGB32);
+  return QImage(QString(ORVELLA_ASSETS "/button_") + name + ".png")
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 bool Whitish(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
@@ -70,10 +71,9 @@ class SettingsDialog : public DisplayTest {
   bool WaitForWindow(const char* title, std::string& id) {
     const auto deadline = std::chrono::steady_clock::now() + kWindowAppears;
     while (std::chrono::steady_clock::now() < deadline) {
-      std::istringstream found(
-          RunTool({"xdotool", "search", "--onlyvisible", "--name", title}, Display().Env(),
-                  kToolTimeout)
-              .output);
+      std::istringstream found(RunTool({"xdotool", "search", "--onlyvisible", "--name", title},
+                                       Display().Env(), kToolTimeout)
+                                   .output);
       if (std::getline(found, id) && !id.empty()) return true;
       if (!dialog_->Running()) return false;
       SleepFor(milliseconds(100));
@@ -82,9 +82,9 @@ class SettingsDialog : public DisplayTest {
   }
 
   void ReadClientArea() {
-    std::istringstream shell(RunTool({"xdotool", "getwindowgeometry", "--shell", window_},
-                                     Display().Env(), kToolTimeout)
-                                 .output);
+    std::istringstream shell(
+        RunTool({"xdotool", "getwindowgeometry", "--shell", window_}, Display().Env(), kToolTimeout)
+            .output);
     int x = 0, y = 0, width = 0, height = 0;
     for (std::string line; std::getline(shell, line);) {
       const auto eq = line.find('=');
@@ -159,7 +159,8 @@ TEST_F(SettingsDialog, OpensWithTheBackdropWhiteLabelsTheGradientFrameAndThreeBu
   int white = 0;
   const QRect heading = OnScreen(kDataHeading);
   for (int y = heading.top(); y <= heading.bottom(); ++y) {
-    for (int x = heading.left() + 2; x <= heading.right() - 2; ++x) white += Whitish(shot.pixelColor(x, y));
+    for (int x = heading.left() + 2; x <= heading.right() - 2; ++x)
+      white += Whitish(shot.pixelColor(x, y));
   }
   EXPECT_GT(white, 60);
   // The buttons, the "..." one disabled without a music file chosen.
@@ -235,13 +236,11 @@ TEST_P(SettingsDialogClosing, WritesNothingEvenAfterChoicesAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SettingsDialogClosing,
-    testing::Values(Closing{"Cancel", [](SettingsDialog& t) {
-                              static_cast<SettingsDialogClosing&>(t).ClickCancel();
-                            }},
-                    Closing{"CloseBox",
-                            [](SettingsDialog& t) {
-                              static_cast<SettingsDialogClosing&>(t).CloseBox();
-                            }}),
+    testing::Values(
+        Closing{"Cancel",
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).ClickCancel(); }},
+        Closing{"CloseBox",
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).CloseBox(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chooser lists the folder of the music file, its music files in any

@@ -22,9 +22,7 @@ QtComboBox::QtComboBox(const ComboBoxDesign& design, QWidget* parent, const QRec
   widget_->show();
 }
 
-Text QtComboBox::CurrentText() const {
-  return widget_ ? ToText(widget_->currentText()) : Text();
-}
+Text QtComboBox::CurrentText() const { return widget_ ? ToText(widget_->currentText()) : Text(); }
 
 void QtComboBox::SetText(const Text& text) {
   if (widget_) widget_->setEditText(ToQString(text));

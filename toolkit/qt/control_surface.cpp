@@ -30,7 +30,6 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   painter.drawImage(event->rect().topLeft(), image_, event->rect());
 }
 
-
 // Every change counts, as with Windows' WM_SETFOCUS and WM_KILLFOCUS: another
 // window of the program taking the activation (the file chooser) takes the
 // focus too. A press gives the focus before Qt delivers the press itself.
@@ -76,15 +75,15 @@ bool QtControlSurface::GradientFill(const TriVertex* vertices, int vertex_count,
   return qt::GradientFill(ViewOf(image_), vertices, vertex_count, rects, rect_count, mode);
 }
 
-void QtControlSurface::PaintPicture(const std::string& picture, int x, int y, int width,
-                                    int height, int source_x, int source_y, int source_width,
+void QtControlSurface::PaintPicture(const std::string& picture, int x, int y, int width, int height,
+                                    int source_x, int source_y, int source_width,
                                     int source_height) {
   QImage& source = Picture(picture);
   if (source.isNull()) return;
   const QRect to = twips_.Edges(x, y, width, height);
   const QRect from = twips_.Edges(source_x, source_y, source_width, source_height);
-  raster::Stretch(ViewOf(image_), to.x(), to.y(), to.width(), to.height(), ViewOf(source),
-                  from.x(), from.y(), from.width(), from.height());
+  raster::Stretch(ViewOf(image_), to.x(), to.y(), to.width(), to.height(), ViewOf(source), from.x(),
+                  from.y(), from.width(), from.height());
 }
 
 QImage& QtControlSurface::Picture(const std::string& name) {

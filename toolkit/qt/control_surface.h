@@ -4,14 +4,13 @@
 // it.
 #pragma once
 
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QImage>
-#include <QPointer>
-#include <QWidget>
 
 #include "toolkit/dialog.h"
 #include "toolkit/qt/control_input.h"
@@ -54,8 +53,8 @@ class QtControlSurface final : public ControlSurface {
   void Clear() override;
   bool GradientFill(const TriVertex* vertices, int vertex_count, const GradientRect* rects,
                     int rect_count, unsigned mode) override;
-  void PaintPicture(const std::string& picture, int x, int y, int width, int height,
-                    int source_x, int source_y, int source_width, int source_height) override;
+  void PaintPicture(const std::string& picture, int x, int y, int width, int height, int source_x,
+                    int source_y, int source_width, int source_height) override;
   void Refresh() override;
   TextLabel& AddTextLabel(const TextLabelDesign& design) override;
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;

@@ -23,8 +23,7 @@ QImage Filled(const QSize& size, Colour colour) {
 
 }  // namespace
 
-QtDialogForm::QtDialogForm(const DialogFormDesign& design, DialogContext context,
-                           Display* display)
+QtDialogForm::QtDialogForm(const DialogFormDesign& design, DialogContext context, Display* display)
     : QtContainerOf<DialogForm>(context),
       display_(display),
       image_(Filled(ClientSize(design, context.twips), design.back_colour)),

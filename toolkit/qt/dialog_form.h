@@ -5,11 +5,10 @@
 // where the form's handlers run, until the form is unloaded.
 #pragma once
 
-#include <functional>
-
 #include <QEventLoop>
 #include <QImage>
 #include <QPointer>
+#include <functional>
 
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/qt_container.h"

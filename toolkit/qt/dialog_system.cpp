@@ -20,7 +20,9 @@ namespace {
 constexpr std::int64_t kShellExecuted = 42;
 constexpr std::int64_t kSeErrNoAssoc = 31;
 
-QRect ToQRect(const Rect& r) { return QRect(QPoint(r.left, r.top), QSize(r.right - r.left, r.bottom - r.top)); }
+QRect ToQRect(const Rect& r) {
+  return QRect(QPoint(r.left, r.top), QSize(r.right - r.left, r.bottom - r.top));
+}
 
 }  // namespace
 
@@ -34,8 +36,8 @@ bool QtDialogSystem::OnX11() const {
 }
 
 DialogForm& QtDialogSystem::CreateDialogForm(const DialogFormDesign& design) {
-  forms_.push_back(std::make_unique<QtDialogForm>(design, DialogContext{handles_, twips_},
-                                                  display_));
+  forms_.push_back(
+      std::make_unique<QtDialogForm>(design, DialogContext{handles_, twips_}, display_));
   return *forms_.back();
 }
 

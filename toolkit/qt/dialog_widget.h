@@ -3,10 +3,9 @@
 // image as its background.
 #pragma once
 
-#include <functional>
-
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace tk::qt {
 

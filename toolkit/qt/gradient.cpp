@@ -18,9 +18,9 @@ void FillVertical(const raster::View& image, const TriVertex& a, const TriVertex
   const int right = std::max(a.x, b.x);
   const int h = bottom.y - top.y;
   for (int y = 0; y < h; ++y) {
-    const Colour colour = Rgb(Channel(top.red, bottom.red, y, h),
-                              Channel(top.green, bottom.green, y, h),
-                              Channel(top.blue, bottom.blue, y, h));
+    const Colour colour =
+        Rgb(Channel(top.red, bottom.red, y, h), Channel(top.green, bottom.green, y, h),
+            Channel(top.blue, bottom.blue, y, h));
     // FillBox includes both corners and clips to the image.
     if (right > left) {
       raster::FillBox(image, left, top.y + y, right - 1, top.y + y, raster::ToPixel(colour));

@@ -14,7 +14,6 @@ void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
   painter.drawImage(0, 0, picture_);
 }
 
-
 QtImage::QtImage(const ImageDesign& design, QWidget* parent, const QRect& pixels)
     : picture_(BuiltInPicture(design.picture)), widget_(new ImageWidget(picture_, parent)) {
   widget_->setGeometry(pixels);

@@ -16,7 +16,6 @@ class ImageWidget final : public MouseToHandlers<QWidget> {
   // The picture belongs to the image control and outlives the widget.
   ImageWidget(const QImage& picture, QWidget* parent);
 
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 

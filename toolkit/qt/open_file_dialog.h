@@ -2,11 +2,10 @@
 // system's, with the filter matching names in any letter case, as Windows does.
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include <QFileDialog>
 #include <QString>
+#include <memory>
+#include <optional>
 
 #include "toolkit/dialog.h"
 

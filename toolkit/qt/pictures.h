@@ -2,9 +2,8 @@
 // .jpg), in the image format the drawing calls work on.
 #pragma once
 
-#include <string>
-
 #include <QImage>
+#include <string>
 
 namespace tk::qt {
 

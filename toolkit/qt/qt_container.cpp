@@ -21,8 +21,8 @@ void QtContainerOf<Base>::StackWindowed(QWidget* control) {
 
 template <class Base>
 TextLabel& QtContainerOf<Base>::AddTextLabel(const TextLabelDesign& design) {
-  labels_.push_back(std::make_unique<QtTextLabel>(design, Content(), context_.twips,
-                                                  QtTextLabel::Mouse::kOwn));
+  labels_.push_back(
+      std::make_unique<QtTextLabel>(design, Content(), context_.twips, QtTextLabel::Mouse::kOwn));
   StackWindowless(labels_.back()->Widget());
   return *labels_.back();
 }

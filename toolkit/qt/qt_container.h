@@ -4,11 +4,10 @@
 // each kind the later lies above.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <QPointer>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "toolkit/dialog.h"
 #include "toolkit/qt/combo_box.h"

@@ -50,7 +50,6 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
   DrawSunkenBorder(painter, rect());
 }
 
-
 QtTextLabel::QtTextLabel(const TextLabelDesign& design, QWidget* parent, TwipsPerPixel twips,
                          Mouse mouse)
     : widget_(new LabelWidget(design, parent)),

@@ -16,8 +16,7 @@ struct TwipsPerPixel {
   int PixelsY(double twips) const { return Nearest(twips / y); }
   // A control's place: each value to the nearest pixel.
   QRect Pixels(const Place& place) const {
-    return {PixelsX(place.left), PixelsY(place.top), PixelsX(place.width),
-            PixelsY(place.height)};
+    return {PixelsX(place.left), PixelsY(place.top), PixelsX(place.width), PixelsY(place.height)};
   }
   // A rectangle to draw: each edge to the nearest pixel, so that rectangles
   // that meet in twips meet in pixels.

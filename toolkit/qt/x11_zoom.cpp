@@ -33,9 +33,9 @@ class Outline {
     attributes.override_redirect = True;
     attributes.background_pixel = WhitePixel(display, DefaultScreen(display));
     for (XID& edge : edges_) {
-      edge = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, CopyFromParent,
-                           InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
-                           &attributes);
+      edge =
+          XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, CopyFromParent,
+                        InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
     }
   }
   ~Outline() {
@@ -50,7 +50,8 @@ class Outline {
     for (std::size_t i = 0; i < edges_.size(); ++i) {
       const QRect& piece = pieces[i];
       XMoveResizeWindow(display_, edges_[i], piece.x(), piece.y(),
-                        static_cast<unsigned>(piece.width()), static_cast<unsigned>(piece.height()));
+                        static_cast<unsigned>(piece.width()),
+                        static_cast<unsigned>(piece.height()));
       XMapRaised(display_, edges_[i]);
     }
     XFlush(display_);

@@ -149,8 +149,8 @@ struct LabelClicks {
 
 TEST_F(DialogTest, LabelClickIsTheLeftButtonDownAndUpOverIt) {
   QtDialogForm& form = NewDialog();
-  auto& label = static_cast<QtTextLabel&>(
-      form.AddTextLabel({.place = {660, 1140, 330, 195}, .caption = u"なし", .font = kCaptionFont}));
+  auto& label = static_cast<QtTextLabel&>(form.AddTextLabel(
+      {.place = {660, 1140, 330, 195}, .caption = u"なし", .font = kCaptionFont}));
   LabelClicks got;
   label.SetHandlers(got.Handlers());
   Show(form);
@@ -170,31 +170,35 @@ TEST_F(DialogTest, LabelClickIsTheLeftButtonDownAndUpOverIt) {
 // its second character out of sight. A taller label wraps.
 TEST_F(DialogTest, OneLineLabelShowsItsTextWholeTallerOneWraps) {
   QtDialogForm& form = NewDialog();
-  auto& one_line = static_cast<QtTextLabel&>(
-      form.AddTextLabel({.place = {660, 1140, 330, 195}, .caption = u"なし", .font = kCaptionFont}));
+  auto& one_line = static_cast<QtTextLabel&>(form.AddTextLabel(
+      {.place = {660, 1140, 330, 195}, .caption = u"なし", .font = kCaptionFont}));
   const QFontMetrics metrics(one_line.Widget()->font());
   EXPECT_FALSE(one_line.Widget()->wordWrap());
   EXPECT_GE(one_line.Widget()->width(), metrics.horizontalAdvance(QStringLiteral("なし")));
   EXPECT_EQ(one_line.Widget()->pos(), QPoint(44, 76));
   EXPECT_EQ(one_line.Height(), 195);
 
-  auto& centred = static_cast<QtTextLabel&>(form.AddTextLabel(
-      {.place = {600, 0, 300, 195}, .caption = u"惑星のﾃﾞｰﾀ", .font = kCaptionFont, .centred = true}));
+  auto& centred = static_cast<QtTextLabel&>(form.AddTextLabel({.place = {600, 0, 300, 195},
+                                                               .caption = u"惑星のﾃﾞｰﾀ",
+                                                               .font = kCaptionFont,
+                                                               .centred = true}));
   const QRect c = centred.Widget()->geometry();
   EXPECT_NEAR(c.center().x(), 40 + 20 / 2, 1);
 
-  auto& wrapped = static_cast<QtTextLabel&>(form.AddTextLabel(
-      {.place = {660, 1740, 7215, 495}, .caption = u"/a b", .font = kCaptionFont,
-       .single_border = true}));
+  auto& wrapped = static_cast<QtTextLabel&>(form.AddTextLabel({.place = {660, 1740, 7215, 495},
+                                                               .caption = u"/a b",
+                                                               .font = kCaptionFont,
+                                                               .single_border = true}));
   EXPECT_TRUE(wrapped.Widget()->wordWrap());
   EXPECT_EQ(wrapped.Widget()->geometry(), QRect(44, 116, 481, 33));
 }
 
 TEST_F(DialogTest, DisabledLabelIsGreyed) {
   QtDialogForm& form = NewDialog();
-  auto& label = static_cast<QtTextLabel&>(form.AddTextLabel(
-      {.place = {0, 0, 1500, 195}, .caption = u"■■", .font = kCaptionFont,
-       .fore_colour = Rgb(255, 255, 255)}));
+  auto& label = static_cast<QtTextLabel&>(form.AddTextLabel({.place = {0, 0, 1500, 195},
+                                                             .caption = u"■■",
+                                                             .font = kCaptionFont,
+                                                             .fore_colour = Rgb(255, 255, 255)}));
   label.SetEnabled(false);
   EXPECT_FALSE(label.Widget()->isEnabled());
   EXPECT_EQ(label.Widget()->palette().color(QPalette::Disabled, QPalette::WindowText),
@@ -266,12 +270,18 @@ TEST_F(SurfaceTest, BorderPiecesAreCopiedAndStretchedFromThePicture) {
   const Colour clear = At(surface.Image(), 18, 10);
   const int w = 555;
   const int h = 315;
-  struct Piece { int x, y, width, height, sx, sy, swidth, sheight; };
+  struct Piece {
+    int x, y, width, height, sx, sy, swidth, sheight;
+  };
   const Piece pieces[] = {
-      {1, 1, 60, 60, 0, 0, 60, 60},           {60, 1, w - 120, 60, 60, 1, 840, 60},
-      {w - 60, 1, 60, 60, 900, 1, 60, 60},    {w - 60, 60, 60, h - 120, 900, 60, 60, 255},
-      {w - 60, h - 60, 60, 60, 900, 315, 60, 60}, {60, h - 60, w - 120, 60, 60, 315, 840, 60},
-      {1, h - 60, 60, 60, 0, 315, 60, 60},    {1, 60, 60, h - 120, 1, 60, 60, 255},
+      {1, 1, 60, 60, 0, 0, 60, 60},
+      {60, 1, w - 120, 60, 60, 1, 840, 60},
+      {w - 60, 1, 60, 60, 900, 1, 60, 60},
+      {w - 60, 60, 60, h - 120, 900, 60, 60, 255},
+      {w - 60, h - 60, 60, 60, 900, 315, 60, 60},
+      {60, h - 60, w - 120, 60, 60, 315, 840, 60},
+      {1, h - 60, 60, 60, 0, 315, 60, 60},
+      {1, 60, 60, h - 120, 1, 60, 60, 255},
   };
   for (const Piece& p : pieces) {
     surface.PaintPicture("button_pressed", p.x, p.y, p.width, p.height, p.sx, p.sy, p.swidth,
@@ -401,10 +411,12 @@ TEST_F(DialogTest, ShellExecuteOpensTheAddressThroughTheDesktop) {
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
   DialogSystem& dialogs = sys.Dialogs();
-  EXPECT_GT(dialogs.ShellExecute(0, u"open", u"https://orvella.example.org/", u"", u"",
-                                 kSwShowNormal), 32);
-  EXPECT_LE(dialogs.ShellExecute(0, u"print", u"https://orvella.example.org/", u"", u"",
-                                 kSwShowNormal), 32);
+  EXPECT_GT(
+      dialogs.ShellExecute(0, u"open", u"https://orvella.example.org/", u"", u"", kSwShowNormal),
+      32);
+  EXPECT_LE(
+      dialogs.ShellExecute(0, u"print", u"https://orvella.example.org/", u"", u"", kSwShowNormal),
+      32);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://orvella.example.org/"))});
 }

@@ -1,3 +1,5 @@
+#include "toolkit/qt/open_file_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,10 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 
-#include "toolkit/qt/open_file_dialog.h"
 #include "toolkit/qt/text.h"
 
 namespace tk::qt {
@@ -29,8 +29,8 @@ class OpenFileDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    for (const char* name : {"song.mp3", "Song.Mp3", "SONG.WAV", "tune.Wav", "notes.txt",
-                             "song.mp3.bak", "mp3"}) {
+    for (const char* name :
+         {"song.mp3", "Song.Mp3", "SONG.WAV", "tune.Wav", "notes.txt", "song.mp3.bak", "mp3"}) {
       QFile file(folder_.filePath(QString::fromUtf8(name)));
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
@@ -87,9 +87,8 @@ TEST(OpenFileFilter, WindowsPatternListBecomesQtsBlankSeparatedOne) {
 
 TEST_F(OpenFileDialogTest, ListsTheMusicFilesOfTheFolderInAnyLetterCase) {
   const auto dialog = Open();
-  EXPECT_EQ(Listed(*dialog),
-            (QStringList{QStringLiteral("SONG.WAV"), QStringLiteral("Song.Mp3"),
-                         QStringLiteral("song.mp3"), QStringLiteral("tune.Wav")}));
+  EXPECT_EQ(Listed(*dialog), (QStringList{QStringLiteral("SONG.WAV"), QStringLiteral("Song.Mp3"),
+                                          QStringLiteral("song.mp3"), QStringLiteral("tune.Wav")}));
 }
 
 TEST_F(OpenFileDialogTest, IsQtsOwnWithTheTitleFolderAndOneFilterShownByItsDescription) {
@@ -106,7 +105,8 @@ TEST_F(OpenFileDialogTest, IsQtsOwnWithTheTitleFolderAndOneFilterShownByItsDescr
 TEST_F(OpenFileDialogTest, ChoosingAFileGivesItsFullPath) {
   const QString path = folder_.filePath(QStringLiteral("Song.Mp3"));
   const auto chosen = Choose([](QFileDialog& dialog) {
-    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Song.Mp3"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QStringLiteral("Song.Mp3"));
     // As the Open button does; QFileDialog keeps its accept() protected.
     static_cast<QDialog&>(dialog).accept();
   });
@@ -116,7 +116,8 @@ TEST_F(OpenFileDialogTest, ChoosingAFileGivesItsFullPath) {
 
 TEST_F(OpenFileDialogTest, CancellingGivesNothing) {
   const auto chosen = Choose([](QFileDialog& dialog) {
-    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Song.Mp3"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QStringLiteral("Song.Mp3"));
     dialog.reject();
   });
   EXPECT_FALSE(chosen.has_value());

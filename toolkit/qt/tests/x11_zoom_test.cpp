@@ -10,8 +10,9 @@
 // Qt's headers before Xlib's, whose macros clash with Qt's names.
 #include "toolkit/qt/tests/xvfb.h"
 #include "toolkit/qt/x11_zoom.h"
-
+// clang-format off
 #include <X11/Xlib.h>
+// clang-format on
 
 namespace tk::qt {
 namespace {
