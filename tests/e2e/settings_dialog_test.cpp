@@ -222,6 +222,8 @@ class SettingsDialogClosing : public SettingsDialog, public testing::WithParamIn
  public:
   void ClickCancel() { ClickOn(kCancelButton); }
   void CloseBox() { ASSERT_TRUE(SendWmDeleteWindow(Display(), window_)); }
+  void Terminate() { dialog_->Signal(SIGTERM); }
+  void DestroyWindow() { ASSERT_TRUE(Xdotool(Display(), {"windowclose", window_})); }
 };
 
 TEST_P(SettingsDialogClosing, WritesNothingEvenAfterChoicesAndEnds) {
@@ -240,7 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
         Closing{"Cancel",
                 [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).ClickCancel(); }},
         Closing{"CloseBox",
-                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).CloseBox(); }}),
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).CloseBox(); }},
+        // Told to stop, or its window taken from under it, it closes as by its close box.
+        Closing{"Sigterm",
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).Terminate(); }},
+        Closing{"WindowDestroyed",
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).DestroyWindow(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chooser lists the folder of the music file, its music files in any
