@@ -14,15 +14,11 @@
 #include "toolkit/qt/label.h"
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/timer.h"
+#include "toolkit/qt/twips.h"
 #include "toolkit/qt/x11_windows.h"
 #include "toolkit/toolkit.h"
 
 namespace tk::qt {
-
-struct TwipsPerPixel {
-  int x = 15;
-  int y = 15;
-};
 
 class QtForm final : public Form {
  public:

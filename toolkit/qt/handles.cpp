@@ -48,6 +48,13 @@ QtForm* Handles::Form(Hwnd hwnd) const {
   return entry && entry->widget ? entry->form : nullptr;
 }
 
+Hwnd Handles::HandleOf(const QWidget* widget) const {
+  for (std::size_t i = 0; i < windows_.size(); ++i) {
+    if (widget && windows_[i].widget == widget) return kWindowBase + static_cast<Handle>(i);
+  }
+  return 0;
+}
+
 DeviceContext* Handles::Dc(Hdc hdc) {
   const auto index = IndexOf(hdc, kDcBase, dcs_);
   return index ? &dcs_[*index] : nullptr;

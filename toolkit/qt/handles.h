@@ -37,6 +37,8 @@ class Handles {
   // nullptr for a handle that is not ours or whose window is gone.
   QWidget* Widget(Hwnd hwnd) const;
   QtForm* Form(Hwnd hwnd) const;
+  // The handle of a live widget, or 0 for one that has none.
+  Hwnd HandleOf(const QWidget* widget) const;
   DeviceContext* Dc(Hdc hdc);
   // Hands the region over: the handle is spent afterwards.
   std::optional<QRegion> TakeRegion(Hrgn hrgn);

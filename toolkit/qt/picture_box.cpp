@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "toolkit/numeric.h"
+#include "toolkit/qt/image_view.h"
 #include "toolkit/qt/pictures.h"
 
 namespace tk::qt {
@@ -13,11 +14,6 @@ QImage Filled(int width, int height, Colour colour) {
   QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image.fill(raster::ToPixel(colour));
   return image;
-}
-
-raster::View ViewOf(QImage& image) {
-  return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-          static_cast<int>(image.bytesPerLine() / 4)};
 }
 
 }  // namespace

@@ -151,13 +151,14 @@ bool QtSystem::ClaimInstance() {
 void QtSystem::CloseForms() {
   // By index: a handler may load another form.
   for (std::size_t i = 0; i < forms_.size(); ++i) forms_[i]->RequestClose();
+  dialogs_.CloseForms();
 }
 
 bool QtSystem::AnyFormLive() const {
   for (const auto& form : forms_) {
     if (form->Widget()) return true;
   }
-  return false;
+  return dialogs_.AnyFormLive();
 }
 
 void QtSystem::OnStopSignal() {
@@ -170,6 +171,7 @@ void QtSystem::OnWindowDestroyed(XWindow window) {
   for (const auto& form : forms_) {
     if (window != 0 && form->NativeWindow() == window) form->RequestClose();
   }
+  dialogs_.OnWindowDestroyed(window);
 }
 
 void QtSystem::CleanUpAfterLostConnection() {

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "toolkit/qt/dialog_system.h"
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/gdi.h"
 #include "toolkit/qt/handles.h"
@@ -15,7 +16,6 @@
 #include "toolkit/qt/x11_destroy_watch.h"
 #include "toolkit/qt/x11_window_calls.h"
 #include "toolkit/posix/posix_profile.h"
-#include "toolkit/inert_dialog.h"
 #include "toolkit/toolkit.h"
 
 struct xcb_connection_t;
@@ -75,10 +75,10 @@ class QtSystem final : public System {
 
   Handles handles_;
   QtGdi gdi_{handles_};
-  inert::InertDialogSystem dialogs_;
   TwipsPerPixel twips_;
   Display* display_;
   xcb_connection_t* connection_;
+  QtDialogSystem dialogs_{handles_, twips_, display_, connection_};
   Text command_tail_;
   posix::PosixProfile profile_;
   // Before the forms, which go first: it holds the host windows they are in.

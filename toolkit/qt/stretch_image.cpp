@@ -12,14 +12,14 @@ int ToPixels(double pixels) { return static_cast<int>(num::RoundHalfEven(pixels)
 
 }  // namespace
 
-ImageWidget::ImageWidget(QImage picture, QWidget* form)
+StretchImageWidget::StretchImageWidget(QImage picture, QWidget* form)
     : QWidget(form), picture_(std::move(picture)) {
   // Clicks and movement go on to the form, as over a control without handlers.
   setAttribute(Qt::WA_TransparentForMouseEvents);
   resize(picture_.size());
 }
 
-void ImageWidget::paintEvent(QPaintEvent*) {
+void StretchImageWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // Without smoothing, as StretchBlt's COLORONCOLOR copies pixels.
   painter.drawImage(rect(), picture_);
@@ -27,7 +27,7 @@ void ImageWidget::paintEvent(QPaintEvent*) {
 
 QtStretchImage::QtStretchImage(const StretchImageDesign& design, QWidget* form) {
   if (!form) return;
-  widget_ = new ImageWidget(BuiltInPicture(design.picture), form);
+  widget_ = new StretchImageWidget(BuiltInPicture(design.picture), form);
   widget_->show();
 }
 

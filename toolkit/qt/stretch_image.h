@@ -10,9 +10,9 @@
 
 namespace tk::qt {
 
-class ImageWidget final : public QWidget {
+class StretchImageWidget final : public QWidget {
  public:
-  ImageWidget(QImage picture, QWidget* form);
+  StretchImageWidget(QImage picture, QWidget* form);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -27,7 +27,7 @@ class QtStretchImage final : public StretchImage {
   void Move(double left, double top, double width, double height) override;
 
  private:
-  QPointer<ImageWidget> widget_;
+  QPointer<StretchImageWidget> widget_;
 };
 
 }  // namespace tk::qt

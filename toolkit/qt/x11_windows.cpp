@@ -7,26 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "toolkit/qt/x11_errors.h"
+
 namespace tk::qt {
 namespace {
-
-// Windows can go away while they are being looked at; the errors that brings
-// must not reach Xlib's default handler, which ends the program.
-class IgnoreXErrors {
- public:
-  explicit IgnoreXErrors(Display* display)
-      : display_(display), previous_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
-  ~IgnoreXErrors() {
-    XSync(display_, False);
-    XSetErrorHandler(previous_);
-  }
-  IgnoreXErrors(const IgnoreXErrors&) = delete;
-  IgnoreXErrors& operator=(const IgnoreXErrors&) = delete;
-
- private:
-  Display* display_;
-  XErrorHandler previous_;
-};
 
 std::optional<std::string> NetWmName(Display* display, XWindow window) {
   const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -108,11 +92,14 @@ XWindow SearchTopLevel(Display* display, XWindow top, const std::string& title) 
 }  // namespace
 
 XWindow FindX11Window(Display* display, const std::string& utf8_title) {
-  IgnoreXErrors guard(display);
-  for (const XWindow top : Children(display, DefaultRootWindow(display))) {
-    if (const XWindow found = SearchTopLevel(display, top, utf8_title)) return found;
-  }
-  return 0;
+  XWindow found = 0;
+  IgnoringXErrors(display, [&] {
+    for (const XWindow top : Children(display, DefaultRootWindow(display))) {
+      found = SearchTopLevel(display, top, utf8_title);
+      if (found) return;
+    }
+  });
+  return found;
 }
 
 void SetUtf8WmName(Display* display, XWindow window, const std::string& utf8_title) {

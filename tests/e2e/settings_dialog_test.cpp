@@ -1,0 +1,281 @@
+// The settings dialog as a person sees and uses it: /c opens it over the
+// screen, its image buttons answer the pointer, a choice and Save write the
+// four settings and end the program, Cancel and the close box write nothing,
+// and the file chooser opens in the music file's folder showing its music
+// files only.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "display_test.h"
+#include "program.h"
+#include "x11_client.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kDialogTitle[] = "^Orvellaの設定$";
+constexpr char kChooserTitle[] = "^ﾌｧｲﾙを開く$";
+constexpr milliseconds kToolTimeout{5000};
+
+// The dialog's client area at 96 dots per inch: the outer 8445 x 3945 twips
+// less Windows' 3-pixel frame and 19-pixel caption bar.
+constexpr int kClientWidth = 557;
+constexpr int kClientHeight = 238;
+
+// A control's place in twips inside the backdrop, whose inside begins 10
+// pixels into the client area (120 twips, and its 2-pixel border).
+QRect InBackdrop(int left, int top, int width, int height) {
+  return {10 + left / 15, 10 + top / 15, width / 15, height / 15};
+}
+const QRect kDataOff = InBackdrop(5880, 780, 330, 195);  // "なし" of the data choice
+const QRect kMusicNone = InBackdrop(660, 1140, 330, 195);
+const QRect kFileButton = InBackdrop(1680, 1380, 555, 315);
+const QRect kSaveButton = InBackdrop(6660, 2580, 1215, 375);
+const QRect kCancelButton = InBackdrop(6660, 3000, 1215, 375);
+const QRect kDataHeading = InBackdrop(4740, 360, 1695, 195);
+
+// The image button's state pictures, as the program has them built in.
+QImage Face(const char* name) {
+  return QImage(QString(ORVELLA_ASSETS "/button_") + name + ".png")
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+bool Whitish(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+
+class SettingsDialog : public DisplayTest {
+ protected:
+  void Start(const std::string& ini) {
+    ASSERT_TRUE(Xdotool(Display(), {"mousemove", "40", "40"}));
+    dialog_ = StartProgramWithSettings(Display(), ini, {"/c"}, TestName());
+    ASSERT_TRUE(dialog_->Started());
+    ASSERT_TRUE(WaitForWindow(kDialogTitle, window_)) << "no visible window titled Orvellaの設定";
+    ReadClientArea();
+    // The zoom plays before the window shows; the gradient is drawn at the show.
+    SleepFor(milliseconds(500));
+  }
+
+  void TearDown() override {
+    if (dialog_ && dialog_->Running()) dialog_->Signal(SIGKILL);
+  }
+
+  bool WaitForWindow(const char* title, std::string& id) {
+    const auto deadline = std::chrono::steady_clock::now() + kWindowAppears;
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::istringstream found(RunTool({"xdotool", "search", "--onlyvisible", "--name", title},
+                                       Display().Env(), kToolTimeout)
+                                   .output);
+      if (std::getline(found, id) && !id.empty()) return true;
+      if (!dialog_->Running()) return false;
+      SleepFor(milliseconds(100));
+    }
+    return false;
+  }
+
+  void ReadClientArea() {
+    std::istringstream shell(
+        RunTool({"xdotool", "getwindowgeometry", "--shell", window_}, Display().Env(), kToolTimeout)
+            .output);
+    int x = 0, y = 0, width = 0, height = 0;
+    for (std::string line; std::getline(shell, line);) {
+      const auto eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string key = line.substr(0, eq);
+      const int value = std::stoi(line.substr(eq + 1));
+      if (key == "X") x = value;
+      if (key == "Y") y = value;
+      if (key == "WIDTH") width = value;
+      if (key == "HEIGHT") height = value;
+    }
+    client_ = QRect(x, y, width, height);
+  }
+
+  // A place of the client area on the screen.
+  QRect OnScreen(const QRect& r) const { return r.translated(client_.topLeft()); }
+
+  void MoveTo(const QRect& control) {
+    const QPoint c = OnScreen(control).center();
+    ASSERT_TRUE(Xdotool(Display(), {"mousemove", std::to_string(c.x()), std::to_string(c.y())}));
+  }
+  void ClickOn(const QRect& control) {
+    MoveTo(control);
+    ASSERT_TRUE(Xdotool(Display(), {"click", "1"}));
+    SleepFor(milliseconds(200));
+  }
+
+  QImage Shot(const std::string& name) {
+    const std::optional<QImage> shot = Screenshot(Display(), TestName() + "." + name);
+    EXPECT_TRUE(shot.has_value());
+    return shot.value_or(QImage());
+  }
+
+  // The button's face shows this picture: its corner pixels are the picture's.
+  void ExpectFace(const QImage& shot, const QRect& button, const char* face) {
+    const QImage picture = Face(face);
+    ASSERT_FALSE(picture.isNull()) << face;
+    const QRect on = OnScreen(button);
+    for (const QPoint p : {QPoint(1, 1), QPoint(2, 0), QPoint(0, 2)}) {
+      EXPECT_EQ(shot.pixelColor(on.topLeft() + p), picture.pixelColor(p))
+          << face << " at " << p.x() << "," << p.y();
+    }
+  }
+
+  std::string Folder() const { return OutputPath(TestName() + ".folder"); }
+  std::string Ini() const {
+    std::ifstream in(Folder() + "/Orvella.ini", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  std::unique_ptr<Process> dialog_;
+  std::string window_;
+  QRect client_;
+};
+
+TEST_F(SettingsDialog, OpensWithTheBackdropWhiteLabelsTheGradientFrameAndThreeButtons) {
+  Start("");
+  EXPECT_EQ(client_.size(), QSize(kClientWidth, kClientHeight));
+  const QImage shot = Shot("open");
+  // The gradient frame: black-blue at the top, light grey-blue halfway down.
+  const QColor top = shot.pixelColor(client_.left() + 3, client_.top() + 1);
+  EXPECT_LT(top.red(), 30);
+  EXPECT_GE(top.blue() - top.red(), 25);
+  const QColor middle = shot.pixelColor(client_.left() + 3, client_.top() + kClientHeight / 2);
+  EXPECT_GT(middle.red(), 200);
+  EXPECT_GT(middle.blue(), middle.red());
+  // The backdrop: the Sun's edge at the left, black space at the right.
+  const QColor sun = shot.pixelColor(client_.left() + 20, client_.top() + 150);
+  EXPECT_GT(sun.red(), 200);
+  EXPECT_LT(sun.blue(), 120);
+  // The data heading's white text.
+  int white = 0;
+  const QRect heading = OnScreen(kDataHeading);
+  for (int y = heading.top(); y <= heading.bottom(); ++y) {
+    for (int x = heading.left() + 2; x <= heading.right() - 2; ++x)
+      white += Whitish(shot.pixelColor(x, y));
+  }
+  EXPECT_GT(white, 60);
+  // The buttons, the "..." one disabled without a music file chosen.
+  ExpectFace(shot, kFileButton, "disable");
+  ExpectFace(shot, kCancelButton, "normal");
+}
+
+// Over the button its face lights up; pressed, it sinks; the pointer taken
+// off it before the release leaves it focused, and the release gives no click.
+TEST_F(SettingsDialog, SaveButtonShowsHoverPressedAndFocusedFaces) {
+  Start("");
+  MoveTo(kSaveButton);
+  SleepFor(milliseconds(300));
+  const QImage hover = Shot("hover");
+  ExpectFace(hover, kSaveButton, "highlight");
+  // The body's gradient is reversed under the pointer: the tint on top.
+  const QColor body = hover.pixelColor(OnScreen(kSaveButton).topLeft() + QPoint(40, 5));
+  EXPECT_LT(body.red(), 230);
+
+  ASSERT_TRUE(Xdotool(Display(), {"mousedown", "1"}));
+  SleepFor(milliseconds(300));
+  ExpectFace(Shot("pressed"), kSaveButton, "pressed");
+
+  ASSERT_TRUE(Xdotool(Display(), {"mousemove_relative", "--", "0", "-120"}));
+  SleepFor(milliseconds(300));
+  ExpectFace(Shot("left"), kSaveButton, "selected");
+  ASSERT_TRUE(Xdotool(Display(), {"mouseup", "1"}));
+  SleepFor(milliseconds(500));
+  EXPECT_TRUE(dialog_->Running());
+  EXPECT_EQ(Ini(), "");
+}
+
+TEST_F(SettingsDialog, NoDataAndSaveWritesTheFourSettingsAndEnds) {
+  Start("[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n");
+  ClickOn(kDataOff);
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(Ini(), "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n惑星ﾃﾞｰﾀ= 0\r\nBGMﾌｧｲﾙ=\r\n");
+}
+
+// The dialog's window is the one a saver or another dialog looks for first.
+TEST_F(SettingsDialog, ASecondStartWhileItIsOpenEndsAtOnce) {
+  Start("");
+  for (const char* mode : {"/s", "/c"}) {
+    const auto second = StartProgram(Display(), {mode}, TestName() + mode);
+    EXPECT_EQ(second->WaitFor(kEndsAtOnce), 0) << mode;
+  }
+  EXPECT_TRUE(dialog_->Running());
+}
+
+struct Closing {
+  const char* name;
+  std::function<void(SettingsDialog&)> close;
+};
+
+void PrintTo(const Closing& c, std::ostream* os) { *os << c.name; }
+
+class SettingsDialogClosing : public SettingsDialog, public testing::WithParamInterface<Closing> {
+ public:
+  void ClickCancel() { ClickOn(kCancelButton); }
+  void CloseBox() { ASSERT_TRUE(SendWmDeleteWindow(Display(), window_)); }
+  void Terminate() { dialog_->Signal(SIGTERM); }
+  void DestroyWindow() { ASSERT_TRUE(Xdotool(Display(), {"windowclose", window_})); }
+};
+
+TEST_P(SettingsDialogClosing, WritesNothingEvenAfterChoicesAndEnds) {
+  const std::string ini = "[Section]\r\n惑星ﾃﾞｰﾀ= 1\r\nBGM区分= 1\r\n";
+  Start(ini);
+  ClickOn(kDataOff);
+  ClickOn(kMusicNone);
+  GetParam().close(*this);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(Ini(), ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SettingsDialogClosing,
+    testing::Values(
+        Closing{"Cancel",
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).ClickCancel(); }},
+        Closing{"CloseBox",
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).CloseBox(); }},
+        // Told to stop, or its window taken from under it, it closes as by its close box.
+        Closing{"Sigterm",
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).Terminate(); }},
+        Closing{"WindowDestroyed",
+                [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).DestroyWindow(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The chooser lists the folder of the music file, its music files in any
+// letter case and nothing else: the last name listed is Song.Mp3, not zz.txt.
+TEST_F(SettingsDialog, FileChooserOpensInTheMusicFilesFolderShowingItsMusicFiles) {
+  const fs::path music = fs::path(OutputPath(TestName() + ".music")) / "my music";
+  fs::remove_all(music.parent_path());
+  fs::create_directories(music);
+  for (const char* name : {"First.wav", "Song.Mp3", "zz.txt"}) std::ofstream(music / name) << "x";
+  Start("[Section]\r\nBGM区分= 2\r\nBGMﾌｧｲﾙ=" + (music / "First.wav").string() + "\r\n");
+
+  ClickOn(kFileButton);
+  std::string chooser;
+  ASSERT_TRUE(WaitForWindow(kChooserTitle, chooser)) << "no window titled ﾌｧｲﾙを開く";
+  SleepFor(milliseconds(700));
+  Shot("chooser");
+  // From the name field back to the list, to its last name, and open it.
+  for (const char* key : {"shift+Tab", "End", "Return"}) {
+    ASSERT_TRUE(Xdotool(Display(), {"key", key}));
+    SleepFor(milliseconds(200));
+  }
+  SleepFor(milliseconds(300));
+  Shot("chosen");
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_NE(Ini().find("BGMﾌｧｲﾙ=" + (music / "Song.Mp3").string() + "\r\n"), std::string::npos)
+      << Ini();
+}
+
+}  // namespace
+}  // namespace e2e

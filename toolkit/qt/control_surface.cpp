@@ -1,0 +1,114 @@
+#include "toolkit/qt/control_surface.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+
+#include "toolkit/qt/gradient.h"
+#include "toolkit/qt/image_view.h"
+#include "toolkit/qt/pictures.h"
+
+namespace tk::qt {
+namespace {
+
+// A user-made control's back colour: Windows' button face.
+constexpr std::uint32_t kButtonFace = raster::ToPixel(Rgb(0xD4, 0xD0, 0xC8));
+constexpr std::uint32_t kSeeThrough = 0;
+
+}  // namespace
+
+SurfaceWidget::SurfaceWidget(const QImage& image, QWidget* parent)
+    : MouseToHandlers<QWidget>(parent), image_(image) {
+  // A window of its own, under a container that needs none.
+  setAttribute(Qt::WA_DontCreateNativeAncestors);
+  setAttribute(Qt::WA_NativeWindow);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect().topLeft(), image_, event->rect());
+}
+
+// Every change counts, as with Windows' WM_SETFOCUS and WM_KILLFOCUS: another
+// window of the program taking the activation (the file chooser) takes the
+// focus too. A press gives the focus before Qt delivers the press itself.
+void SurfaceWidget::focusInEvent(QFocusEvent* /*event*/) {
+  if (input.handlers.got_focus) input.handlers.got_focus();
+}
+
+void SurfaceWidget::focusOutEvent(QFocusEvent* /*event*/) {
+  if (input.handlers.lost_focus) input.handlers.lost_focus();
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent* /*event*/) {
+  if (resized) resized(size());
+  if (input.handlers.resize) input.handlers.resize();
+}
+
+QtControlSurface::QtControlSurface(const Place& place, QWidget* parent, TwipsPerPixel twips,
+                                   Handles& handles)
+    : place_(place),
+      twips_(twips),
+      image_(twips.Pixels(place).size(), QImage::Format_ARGB32_Premultiplied),
+      widget_(new SurfaceWidget(image_, parent)),
+      hwnd_(handles.AddWindow(widget_, nullptr)) {
+  image_.fill(kButtonFace);
+  widget_->resized = [this](const QSize& size) { Resized(size); };
+  widget_->setGeometry(twips.Pixels(place));
+  widget_->show();
+}
+
+void QtControlSurface::Resized(const QSize& size) {
+  if (size == image_.size()) return;
+  // What was drawn stays in the part both sizes share.
+  QImage resized(size, image_.format());
+  resized.fill(opaque_ ? kButtonFace : kSeeThrough);
+  QPainter(&resized).drawImage(0, 0, image_);
+  image_ = resized;
+}
+
+void QtControlSurface::Clear() { image_.fill(opaque_ ? kButtonFace : kSeeThrough); }
+
+bool QtControlSurface::GradientFill(const TriVertex* vertices, int vertex_count,
+                                    const GradientRect* rects, int rect_count, unsigned mode) {
+  return qt::GradientFill(ViewOf(image_), vertices, vertex_count, rects, rect_count, mode);
+}
+
+void QtControlSurface::PaintPicture(const std::string& picture, int x, int y, int width, int height,
+                                    int source_x, int source_y, int source_width,
+                                    int source_height) {
+  QImage& source = Picture(picture);
+  if (source.isNull()) return;
+  const QRect to = twips_.Edges(x, y, width, height);
+  const QRect from = twips_.Edges(source_x, source_y, source_width, source_height);
+  raster::Stretch(ViewOf(image_), to.x(), to.y(), to.width(), to.height(), ViewOf(source), from.x(),
+                  from.y(), from.width(), from.height());
+}
+
+QImage& QtControlSurface::Picture(const std::string& name) {
+  auto found = pictures_.find(name);
+  if (found == pictures_.end()) found = pictures_.emplace(name, BuiltInPicture(name)).first;
+  return found->second;
+}
+
+void QtControlSurface::Refresh() {
+  if (widget_) widget_->update();
+}
+
+TextLabel& QtControlSurface::AddTextLabel(const TextLabelDesign& design) {
+  labels_.push_back(
+      std::make_unique<QtTextLabel>(design, widget_, twips_, QtTextLabel::Mouse::kPassedOn));
+  return *labels_.back();
+}
+
+Timer& QtControlSurface::AddTimer(int interval_ms, std::function<void()> on_tick) {
+  timers_.push_back(std::make_unique<QtTimer>(interval_ms, std::move(on_tick), widget_));
+  return *timers_.back();
+}
+
+void QtControlSurface::SetHandlers(ControlHandlers handlers) {
+  if (widget_) widget_->input.handlers = std::move(handlers);
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,123 @@
+#include "toolkit/qt/dialog_system.h"
+
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFile>
+#include <QUrl>
+
+#include "toolkit/qt/open_file_dialog.h"
+#include "toolkit/qt/text.h"
+#include "toolkit/qt/x11_window_at.h"
+#include "toolkit/qt/x11_zoom.h"
+
+namespace tk::qt {
+namespace {
+
+// ShellExecute's answers: any value above 32 is success.
+constexpr std::int64_t kShellExecuted = 42;
+constexpr std::int64_t kSeErrNoAssoc = 31;
+
+QRect ToQRect(const Rect& r) {
+  return QRect(QPoint(r.left, r.top), QSize(r.right - r.left, r.bottom - r.top));
+}
+
+}  // namespace
+
+QtDialogSystem::QtDialogSystem(Handles& handles, TwipsPerPixel twips, Display* display,
+                               xcb_connection_t* connection)
+    : handles_(handles), twips_(twips), display_(display), connection_(connection) {}
+
+bool QtDialogSystem::OnX11() const {
+  // Over a lost connection Xlib would end the program at the first request.
+  return display_ && connection_ && xcb_connection_has_error(connection_) == 0;
+}
+
+DialogForm& QtDialogSystem::CreateDialogForm(const DialogFormDesign& design) {
+  forms_.push_back(
+      std::make_unique<QtDialogForm>(design, DialogContext{handles_, twips_}, display_));
+  return *forms_.back();
+}
+
+bool QtDialogSystem::GetCursorPos(Point& point) {
+  const QPoint at = QCursor::pos();
+  point = {at.x(), at.y()};
+  return true;
+}
+
+Hwnd QtDialogSystem::WindowFromPoint(Point point) {
+  QWidget* widget = nullptr;
+  if (OnX11()) {
+    const XWindow window = X11WindowAt(display_, point.x, point.y);
+    widget = QWidget::find(window);
+    if (!widget) return static_cast<Hwnd>(window);
+  } else {
+    widget = QApplication::widgetAt(point.x, point.y);
+  }
+  for (; widget; widget = widget->parentWidget()) {
+    if (const Hwnd hwnd = handles_.HandleOf(widget)) return hwnd;
+  }
+  return 0;
+}
+
+bool QtDialogSystem::GetWindowRect(Hwnd window, Rect& rect) {
+  const QWidget* widget = handles_.Widget(window);
+  if (!widget) return false;
+  const QRect on_screen = widget->isWindow()
+                              ? widget->frameGeometry()
+                              : QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+  rect = {on_screen.left(), on_screen.top(), on_screen.left() + on_screen.width(),
+          on_screen.top() + on_screen.height()};
+  return true;
+}
+
+bool QtDialogSystem::DrawAnimatedRects(Hwnd /*window*/, int /*animation*/, const Rect& from,
+                                       const Rect& to) {
+  if (!OnX11()) return false;
+  FlyOutline(display_, ToQRect(from), ToQRect(to));
+  return true;
+}
+
+std::optional<Text> QtDialogSystem::GetOpenFileName(const OpenFileRequest& request) {
+  const std::optional<QString> path = ChooseFileToOpen(handles_.Widget(request.owner), request);
+  // Windows fails the call when the name does not fit its buffer with the NUL.
+  if (!path || QFile::encodeName(*path).size() + 1 > request.file_buffer_size) return std::nullopt;
+  return ToText(*path);
+}
+
+std::int64_t QtDialogSystem::ShellExecute(Hwnd /*owner*/, const Text& operation, const Text& file,
+                                          const Text& /*parameters*/, const Text& /*folder*/,
+                                          int /*show*/) {
+  if (operation != u"open") return kSeErrNoAssoc;
+  const QUrl url = QUrl::fromUserInput(ToQString(file));
+  return QDesktopServices::openUrl(url) ? kShellExecuted : kSeErrNoAssoc;
+}
+
+void QtDialogSystem::SetMousePointer(MousePointer pointer) {
+  const bool hourglass = pointer == MousePointer::kHourglass;
+  if (hourglass && !hourglass_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!hourglass && hourglass_) QGuiApplication::restoreOverrideCursor();
+  hourglass_ = hourglass;
+}
+
+void QtDialogSystem::CloseForms() {
+  // By index: a handler may load another form.
+  for (std::size_t i = 0; i < forms_.size(); ++i) forms_[i]->RequestClose();
+}
+
+bool QtDialogSystem::AnyFormLive() const {
+  for (const auto& form : forms_) {
+    if (form->Widget()) return true;
+  }
+  return false;
+}
+
+void QtDialogSystem::OnWindowDestroyed(XWindow window) {
+  for (const auto& form : forms_) {
+    if (window != 0 && form->NativeWindow() == window) form->RequestClose();
+  }
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,39 @@
+#include "toolkit/qt/dialog_widget.h"
+
+#include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tk::qt {
+
+DialogWidget::DialogWidget(const QImage& image)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      image_(image) {
+  // The image covers the window, so Qt need not clear it first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.drawImage(event->rect().topLeft(), image_, event->rect());
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+  // Qt's own close would only hide the window; the program decides.
+  event->ignore();
+  if (close_request) close_request();
+}
+
+void DialogWidget::showEvent(QShowEvent* /*event*/) {
+  if (shown_) return;
+  shown_ = true;
+  if (paint) paint();
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* /*event*/) {
+  if (resized) resized(size());
+  if (shown_ && paint) paint();
+}
+
+}  // namespace tk::qt
