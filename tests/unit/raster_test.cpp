@@ -121,8 +121,10 @@ TEST(Stretch, EveryPixelAsItsDefinitionSays) {
   };
   Image src = Numbered(31, 31);
   for (const Case& c : cases) {
-    Image fast(48, 48, 7);
-    Image slow(48, 48, 7);
+    // A destination of distinct pixels, so that a pixel left alone shows.
+    Image fast = Numbered(48, 48);
+    for (auto& p : fast.pixels) p += 500000;
+    Image slow = fast;
     tk::raster::Stretch(fast.view(), c.x, c.y, c.w, c.h, src.view(), c.sx, c.sy, c.sw, c.sh);
     StretchByDivision(slow.view(), c.x, c.y, c.w, c.h, src.view(), c.sx, c.sy, c.sw, c.sh);
     EXPECT_EQ(fast.pixels, slow.pixels) << c.x << ", " << c.y << ", " << c.w << " by " << c.h
