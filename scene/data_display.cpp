@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/frame.h"
 #include "scene/scenes.h"
 #include "scene/saver_window.h"
 
@@ -12,17 +13,19 @@ constexpr Single kJitter = 0.01f;
 
 // Every square lands at its place or one pixel right and/or lower, each with
 // an even chance: the jitter lies in [-0.01, 1.01) and rounding does the rest.
-void ShimmerTile(Saver& s, TileRec& tile) {
+// Of a square beyond the picture only the part inside it is copied; the rest
+// of the disc keeps its stars. A square wholly beyond it would copy nothing
+// and is left out, after its two numbers are drawn and kept all the same, so
+// that the random sequence and the table stay what they are.
+void ShimmerTile(Saver& s, TileRec& tile, Long picture_w, Long picture_h) {
   tile.X = static_cast<Single>(16 * s.LoopI);
   tile.Y = static_cast<Single>(16 * s.LoopJ);
   tile.JitterX = RandomBetween(s.sys, -kJitter, kJitter);
   tile.JitterY = RandomBetween(s.sys, -kJitter, kJitter);
+  if (16 * s.LoopI >= picture_w || 16 * s.LoopJ >= picture_h) return;
   const auto x = num::RoundToLong(num::Extended(Single(s.ShimmerX)) + tile.X + tile.JitterX);
   const auto y = num::RoundToLong(num::Extended(Single(s.ShimmerY)) + tile.Y + tile.JitterY);
-  // Of a square beyond the picture only the part inside it is copied; the
-  // rest of the disc keeps its stars.
-  s.ApiResult = s.gdi.BitBlt(s.Display->DeviceContext(), x, y, 16, 16, s.Master->DeviceContext(),
-                             16 * s.LoopI, 16 * s.LoopJ, tk::kSrcCopy);
+  CopyOntoDisc(s, x, y, 16, 16, *s.Master, 16 * s.LoopI, 16 * s.LoopJ);
 }
 
 // The two fact lines move as one; the scene ends once the second has left
@@ -69,8 +72,12 @@ Single RandomBetween(tk::System& sys, Single lo, Single hi) {
 void ShimmerFrame(Saver& s) {
   // The table was sized from the same disc; the bound is kept to it all the same.
   const Long bound = std::min(TileBound(s.DiscSize), s.Tiles.Bound());
+  const Long picture_w = s.Master->Width();
+  const Long picture_h = s.Master->Height();
   for (s.LoopI = 0; s.LoopI <= bound; ++s.LoopI) {
-    for (s.LoopJ = 0; s.LoopJ <= bound; ++s.LoopJ) ShimmerTile(s, s.Tiles(s.LoopI, s.LoopJ));
+    for (s.LoopJ = 0; s.LoopJ <= bound; ++s.LoopJ) {
+      ShimmerTile(s, s.Tiles(s.LoopI, s.LoopJ), picture_w, picture_h);
+    }
   }
 }
 

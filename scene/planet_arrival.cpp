@@ -53,9 +53,8 @@ void ZoomIn(Saver& s) {
 void RestAtCentre(Saver& s) {
   if (auto x = num::ToInteger((s.DiscSize - double(s.SrcW)) / 2)) s.ShimmerX = *x;
   if (auto y = num::ToInteger((s.DiscSize - double(s.SrcH)) / 2)) s.ShimmerY = *y;
-  s.ApiResult = s.gdi.BitBlt(s.Display->DeviceContext(), s.ShimmerX, s.ShimmerY,
-                             num::RoundToLong(s.SrcW), num::RoundToLong(s.SrcH),
-                             s.Master->DeviceContext(), 0, 0, tk::kSrcCopy);
+  CopyOntoDisc(s, s.ShimmerX, s.ShimmerY, num::RoundToLong(s.SrcW), num::RoundToLong(s.SrcH),
+               *s.Master, 0, 0);
 }
 
 }  // namespace

@@ -29,9 +29,7 @@ void DrawPlanet(Saver& s, tk::PictureBox& picture) {
   } else {
     return;
   }
-  s.ApiResult = s.gdi.StretchBlt(s.Display->DeviceContext(), x, y, s.SpriteW, s.SpriteH,
-                                 picture.DeviceContext(), 0, 0, picture.Width(), picture.Height(),
-                                 tk::kSrcCopy);
+  StretchOntoDisc(s, x, y, s.SpriteW, s.SpriteH, picture, picture.Width(), picture.Height());
 }
 
 }  // namespace

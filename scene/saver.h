@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "music/music.h"
+#include "scene/drawn_on_disc.h"
 #include "settings/settings.h"
 #include "toolkit/numeric.h"
 #include "toolkit/toolkit.h"
@@ -104,6 +105,9 @@ struct Saver {
   Integer StarI = 0;
   PlanetTextTable PlanetText{};
   TileTable Tiles;
+  // What the frames drew since the disc was last cleared: at most one step
+  // of the stars' pixels and the pictures' blocks.
+  DrawnOnDisc drawn{kStarSlots};
 
   // Shared with the data display; set by the arrival.
   Integer ShimmerX = 0;

@@ -35,9 +35,7 @@ void DrawFlyingPlanet(Saver& s, tk::PictureBox& picture) {
   const double centred = double(s.DiscSize - s.SpriteW) / 2;
   const Long x = num::RoundToLong(s.FlyDir == 0 ? centred - s.FlyX : centred + s.FlyX);
   const Long y = num::RoundToLong(double(s.DiscSize - s.SpriteH) / 2);
-  s.ApiResult = s.gdi.StretchBlt(s.Display->DeviceContext(), x, y, s.SpriteW, s.SpriteH,
-                                 picture.DeviceContext(), 0, 0, picture.Width(), picture.Height(),
-                                 tk::kSrcCopy);
+  StretchOntoDisc(s, x, y, s.SpriteW, s.SpriteH, picture, picture.Width(), picture.Height());
 }
 
 // From twice its size just outside the disc's square towards the centre,

@@ -59,6 +59,7 @@ void StarFieldStep(Saver& s, Integer StarMode) {
     }
     const int grey = 255 - static_cast<int>(num::Floor(s.StarZ[i] / 4.0));
     s.Display->SetPixel(s.StarSX[i], s.StarSY[i], tk::Rgb(grey, grey, grey));
+    s.drawn.Pixel(s.StarSX[i], s.StarSY[i]);
   }
 }
 

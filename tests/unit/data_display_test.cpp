@@ -53,25 +53,66 @@ TEST(DataDisplay, EndTestUsesTheLeftEdgeAfterTheMove) {
   }
 }
 
-TEST(DataDisplay, EachFrameCopiesEverySquareColumnByColumn) {
+// The grid has 47 by 47 squares on a 728 disc (T = 46); those whose place in
+// Master lies wholly beyond the picture would copy nothing and are left out,
+// but a square the picture's edge cuts through is copied.
+TEST(DataDisplay, EachFrameCopiesTheSquaresOfThePictureColumnByColumn) {
+  struct Case {
+    int planet;
+    std::size_t side;  // squares a column and a row that reach the picture
+  } cases[] = {{1, 18}, {5, 19}};  // 280 = 17.5 squares, 300 = 18.75
+  for (const Case& c : cases) {
+    SCOPED_TRACE("planet " + std::to_string(c.planet));
+    Ticker t;
+    t.s().PlanetNo = c.planet;
+    orvella::PlanetArrival(t.s());
+    t.sys.Log().Keep({Op::kRnd});
+    t.Run(u"a", u"a", -6);
+    const auto squares = t.OntoDisc(Op::kBitBlt);
+    ASSERT_EQ(squares.size(), c.side * c.side);
+    // Column 0 top to bottom first, then column 1.
+    EXPECT_EQ(squares[1][7], 16);
+    EXPECT_EQ(squares[1][6], 0);
+    EXPECT_EQ(squares[c.side][6], 16);
+    EXPECT_EQ(squares[c.side][7], 0);
+    EXPECT_EQ(squares.back()[6], double(16 * (c.side - 1)));
+    EXPECT_EQ(squares.back()[7], double(16 * (c.side - 1)));
+    for (const auto& sq : squares) {
+      EXPECT_EQ(sq[3], 16);
+      EXPECT_EQ(sq[5], t.s().Master->DeviceContext());
+    }
+    // Every square of the grid draws its two numbers, and the grid is walked to its end.
+    EXPECT_EQ(t.sys.Log().Count(Op::kRnd), 2u * 47 * 47);
+    EXPECT_EQ(t.s().LoopI, 47);
+    EXPECT_EQ(t.s().LoopJ, 47);
+    EXPECT_FALSE(t.sys.LastForm()->FirstVisiblePicture()->AutoRedraw()) << "drawn straight to the screen";
+    EXPECT_EQ(t.sys.Log().Count(Op::kRefresh), 0u);
+  }
+}
+
+// Squares that copy nothing keep their place in the random sequence and in
+// the table: each record holds its place and the two numbers drawn for it,
+// column by column, across first.
+TEST(DataDisplay, EverySquareKeepsItsPlaceAndItsTwoNumbers) {
   Ticker t;
   t.s().PlanetNo = 1;
   orvella::PlanetArrival(t.s());
-  t.Run(u"a", u"a", -6);
-  const auto squares = t.OntoDisc(Op::kBitBlt);
-  ASSERT_EQ(squares.size(), 47u * 47u);  // T = 46 for a 728 disc
-  // Column 0 top to bottom first, then column 1.
-  EXPECT_EQ(squares[1][7], 16);
-  EXPECT_EQ(squares[1][6], 0);
-  EXPECT_EQ(squares[47][6], 16);
-  EXPECT_EQ(squares.back()[6], 46 * 16);
-  EXPECT_EQ(squares.back()[7], 46 * 16);
-  for (const auto& sq : squares) {
-    EXPECT_EQ(sq[3], 16);
-    EXPECT_EQ(sq[5], t.s().Master->DeviceContext());
+  tk::test::TestSystem oracle;
+  for (int k = 0; k < 2 * 47 * 47; ++k) {
+    const float r = float((k * 7919) % 4096) / 4096.0f;
+    t.sys.QueueRandom({r});
+    oracle.QueueRandom({r});
   }
-  EXPECT_FALSE(t.sys.LastForm()->FirstVisiblePicture()->AutoRedraw()) << "drawn straight to the screen";
-  EXPECT_EQ(t.sys.Log().Count(Op::kRefresh), 0u);
+  t.Run(u"a", u"a", -6);
+  for (int i = 0; i <= 46; ++i) {
+    for (int j = 0; j <= 46; ++j) {
+      const orvella::TileRec& tile = t.s().Tiles(i, j);
+      EXPECT_EQ(tile.X, 16.0f * i);
+      EXPECT_EQ(tile.Y, 16.0f * j);
+      EXPECT_EQ(tile.JitterX, orvella::RandomBetween(oracle, -0.01f, 0.01f)) << i << ", " << j;
+      EXPECT_EQ(tile.JitterY, orvella::RandomBetween(oracle, -0.01f, 0.01f)) << i << ", " << j;
+    }
+  }
 }
 
 TEST(DataDisplay, JitterBelowAHalfKeepsASquareAboveShiftsIt) {

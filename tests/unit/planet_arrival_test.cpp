@@ -56,23 +56,36 @@ TEST(PlanetArrival, TwoHundredFramesEachWithStarsAndASleep) {
   EXPECT_EQ(f.sys.Log().Count(Op::kDoEvents), 200u);
   EXPECT_EQ(f.sys.Log().Count(Op::kSleep), 200u);
   EXPECT_EQ(f.sys.Log().Count(Op::kRefresh), 200u);
-  // Every frame starts from a black disc: one clear per frame, one more
-  // before the zoom.
-  EXPECT_EQ(f.sys.Log().Count(Op::kFillBox), 200u + 1 + 1);
   EXPECT_TRUE(f.sys.LastForm()->FirstVisiblePicture()->AutoRedraw());
   // The whole scene, call by call (the stars' pixels left out): the star
   // flight, the captions, the working copy, the zoom and the rest copy.
+  // Every frame starts from a black disc, but only the first fills all of it
+  // (nothing is known of the disc before); the star flight puts out its stars
+  // pixel by pixel, and each zoom frame fills the block of the one before.
   using orvella::testing::Joined;
   using orvella::testing::Repeated;
   const auto expected = Joined({
       {"AutoRedraw"},
-      Repeated(100, {"FillBox", "Refresh", "DoEvents", "Sleep"}),
+      {"FillBox", "Refresh", "DoEvents", "Sleep"},
+      Repeated(99, {"Refresh", "DoEvents", "Sleep"}),
       {"Caption", "Caption", "Caption", "LabelLeft", "LabelLeft"},
-      {"FillBox", "FillBox", "PictureResize", "BitBlt", "StretchMode"},
-      Repeated(100, {"FillBox", "StretchBlt", "Refresh", "DoEvents", "Sleep"}),
+      {"FillBox", "PictureResize", "BitBlt", "StretchMode"},
+      {"StretchBlt", "Refresh", "DoEvents", "Sleep"},
+      Repeated(99, {"FillBox", "StretchBlt", "Refresh", "DoEvents", "Sleep"}),
       {"BitBlt"},
   });
   EXPECT_EQ(orvella::testing::Names(f.sys.Log().Calls()), expected);
+  const auto fills = f.OntoDisc(Op::kFillBox);
+  const auto zoom = f.OntoDisc(Op::kStretchBlt);
+  ASSERT_EQ(fills.size(), 100u);
+  EXPECT_EQ(fills[0].ToString(), "FillBox(" + std::to_string(f.DisplayDc()) + ", 0, 0, 728, 728, 0)");
+  for (std::size_t k = 1; k < 100; ++k) {
+    const auto& drawn = zoom[k - 1];
+    EXPECT_EQ((std::array<double, 5>{fills[k][1], fills[k][2], fills[k][3], fills[k][4], fills[k][5]}),
+              (std::array<double, 5>{drawn[1], drawn[2], drawn[1] + drawn[3] - 1,
+                                     drawn[2] + drawn[4] - 1, 0}))
+        << "zoom frame " << k + 1;
+  }
 }
 
 TEST(PlanetArrival, CaptionsWaitBeyondTheRightEdge) {

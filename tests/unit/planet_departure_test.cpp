@@ -95,15 +95,19 @@ TEST(PlanetDeparture, FortyOneFramesFortySleepsThenABlackDisc) {
   ASSERT_GE(seeding.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(seeding.begin(), seeding.begin() + 3),
             (std::vector<std::string>{"Randomize", "Rnd", "StretchMode"}));
-  // The whole scene, call by call (the stars left out).
+  // The whole scene, call by call (the stars left out). Sliding right, the
+  // planets of frames 39 and 40 lie wholly beyond the disc's right edge (from
+  // 732 and 738 on, of 728), so frames 40 and 41 have none of them to put out.
   using orvella::testing::Joined;
   using orvella::testing::Repeated;
   const auto expected = Joined({
       {"AutoRedraw", "Caption", "Randomize", "StretchMode"},
-      Repeated(40, {"FillBox", "StretchBlt", "Refresh", "DoEvents", "Sleep"}),
-      {"FillBox", "StretchBlt", "Refresh", "DoEvents"},
+      Repeated(39, {"FillBox", "StretchBlt", "Refresh", "DoEvents", "Sleep"}),
+      {"StretchBlt", "Refresh", "DoEvents", "Sleep"},
+      {"StretchBlt", "Refresh", "DoEvents"},
       {"FillBox"},
   });
+  EXPECT_EQ(d->frames[38][1], 732);
   EXPECT_EQ(orvella::testing::Names(log.Only({Op::kAutoRedraw, Op::kCaption, Op::kRandomize,
                                               Op::kStretchMode, Op::kFillBox, Op::kStretchBlt,
                                               Op::kRefresh, Op::kDoEvents, Op::kSleep})),

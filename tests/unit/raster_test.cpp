@@ -87,3 +87,50 @@ TEST(FillBox, BothCornersIncludedAndClipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stretch by its definition: each destination pixel takes the source
+// pixel its centre falls on, one division for each.
+void StretchByDivision(const View& dst, int x, int y, int w, int h, const View& src, int sx, int sy,
+                       int sw, int sh) {
+  for (int row = 0; row < h; ++row) {
+    for (int col = 0; col < w; ++col) {
+      const std::int64_t dx = std::int64_t(x) + col;
+      const std::int64_t dy = std::int64_t(y) + row;
+      const std::int64_t from_x = sx + (2 * std::int64_t(col) + 1) * sw / (2 * std::int64_t(w));
+      const std::int64_t from_y = sy + (2 * std::int64_t(row) + 1) * sh / (2 * std::int64_t(h));
+      if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
+      if (from_x < 0 || from_y < 0 || from_x >= src.width || from_y >= src.height) continue;
+      dst.Row(int(dy))[dx] = src.Row(int(from_y))[from_x];
+    }
+  }
+}
+
+// Growing, shrinking, by whole and broken factors, clipped on every side,
+// from inside the source and hanging over its edges.
+TEST(Stretch, EveryPixelAsItsDefinitionSays) {
+  struct Case {
+    int x, y, w, h, sx, sy, sw, sh;
+  } cases[] = {
+      {0, 0, 40, 40, 0, 0, 7, 7},     {3, 5, 13, 9, 0, 0, 31, 29},  {-17, -4, 57, 50, 2, 1, 19, 23},
+      {10, 10, 3, 2, 0, 0, 31, 31},   {-5, 20, 64, 33, 0, 0, 1, 1}, {0, 0, 60, 60, -3, -2, 31, 31},
+      {1, 1, 29, 31, 25, 20, 15, 15}, {-40, -40, 99, 97, 0, 0, 31, 31}, {7, 7, 1, 1, 0, 0, 31, 31},
+      // Even sizes, where the remainder can reach twice the width exactly.
+      {0, 0, 3, 3, 0, 0, 4, 4},       {2, 2, 21, 14, 0, 0, 28, 28}, {0, 0, 45, 45, 0, 0, 30, 30},
+  };
+  Image src = Numbered(31, 31);
+  for (const Case& c : cases) {
+    // A destination of distinct pixels, so that a pixel left alone shows.
+    Image fast = Numbered(48, 48);
+    for (auto& p : fast.pixels) p += 500000;
+    Image slow = fast;
+    tk::raster::Stretch(fast.view(), c.x, c.y, c.w, c.h, src.view(), c.sx, c.sy, c.sw, c.sh);
+    StretchByDivision(slow.view(), c.x, c.y, c.w, c.h, src.view(), c.sx, c.sy, c.sw, c.sh);
+    EXPECT_EQ(fast.pixels, slow.pixels) << c.x << ", " << c.y << ", " << c.w << " by " << c.h
+                                        << " from " << c.sx << ", " << c.sy << ", " << c.sw
+                                        << " by " << c.sh;
+  }
+}
+
+}  // namespace
