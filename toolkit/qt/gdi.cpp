@@ -21,7 +21,9 @@ int QtGdi::BitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, 
   QtPictureBox* from = BoxOf(handles_, src);
   if (!to || !from || rop != kSrcCopy) return 0;
   raster::Copy(to->Pixels(), x, y, w, h, from->Pixels(), sx, sy);
-  to->Drew();
+  // Only the part of the block that the source holds is copied: the data
+  // display's squares mostly lie beyond its picture.
+  to->Drew(QRect(x, y, w, h) & from->Image().rect().translated(x - sx, y - sy));
   return 1;
 }
 
@@ -32,7 +34,7 @@ int QtGdi::StretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int 
   QtPictureBox* from = BoxOf(handles_, src);
   if (!to || !from || rop != kSrcCopy) return 0;
   raster::Stretch(to->Pixels(), x, y, w, h, from->Pixels(), sx, sy, sw, sh);
-  to->Drew();
+  to->Drew(QRect(x, y, w, h));
   return 1;
 }
 

@@ -52,6 +52,7 @@ void QtPictureBox::Resize(int width, int height) {
   const raster::View to = ViewOf(resized);
   raster::Copy(to, 0, 0, to.width, to.height, Pixels(), 0, 0);
   image_ = resized;
+  changed_ &= image_.rect();
   if (widget_) widget_->resize(image_.size());
 }
 
@@ -65,22 +66,28 @@ void QtPictureBox::SetBackColour(Colour colour) {
   // As in the toolkit the saver was made on, a new back colour clears the box.
   back_colour_ = colour;
   image_.fill(raster::ToPixel(colour));
-  Drew();
+  Drew(image_.rect());
 }
 
 void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
   raster::FillBox(Pixels(), x1, y1, x2, y2, raster::ToPixel(colour));
-  Drew();
+  Drew(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
 }
 
 void QtPictureBox::SetPixel(int x, int y, Colour colour) {
   raster::SetPixel(Pixels(), x, y, raster::ToPixel(colour));
-  Drew();
+  Drew(QRect(x, y, 1, 1));
+}
+
+void QtPictureBox::Drew(const QRect& area) {
+  changed_ |= area & image_.rect();
+  dirty_ = dirty_ || !auto_redraw_;
 }
 
 void QtPictureBox::Refresh() {
   dirty_ = false;
-  if (widget_) widget_->repaint();
+  if (widget_ && !changed_.isEmpty()) widget_->repaint(changed_);
+  changed_ = QRect();
 }
 
 void QtPictureBox::SetInputHandlers(InputHandlers handlers) {
@@ -90,8 +97,10 @@ void QtPictureBox::SetInputHandlers(InputHandlers handlers) {
 raster::View QtPictureBox::Pixels() { return ViewOf(image_); }
 
 void QtPictureBox::ShowDrawing() {
-  if (dirty_ && widget_) widget_->update();
+  if (!dirty_) return;
   dirty_ = false;
+  if (widget_ && !changed_.isEmpty()) widget_->update(changed_);
+  changed_ = QRect();
 }
 
 }  // namespace tk::qt

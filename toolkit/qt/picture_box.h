@@ -1,10 +1,12 @@
 // A picture box: its persistent image is an RGB32 QImage that every drawing
 // call writes straight into; a visible box also has a widget on its form that
-// shows the image.
+// shows the image. What the screen shows differs from the image only inside
+// the rectangle drawn since the last present, so a present repaints just that.
 #pragma once
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/picture_widget.h"
@@ -31,20 +33,25 @@ class QtPictureBox final : public PictureBox {
   void Refresh() override;
   void SetInputHandlers(InputHandlers handlers) override;
 
-  // The image for the drawing calls; Drew must follow each change.
+  // The image for the drawing calls; Drew must follow each change, with the
+  // rectangle the change may have touched.
   raster::View Pixels();
-  void Drew() { dirty_ = dirty_ || !auto_redraw_; }
+  void Drew(const QRect& area);
   // Shows what was drawn without the persistent image since the last call.
   void ShowDrawing();
 
   const QImage& Image() const { return image_; }
+  // What is drawn but not yet presented.
+  const QRect& Changed() const { return changed_; }
   QWidget* Widget() const { return widget_; }
 
  private:
   QImage image_;
   Colour back_colour_;
   bool auto_redraw_;
+  // Drawn without the persistent image since the last present: shown at the yield.
   bool dirty_ = false;
+  QRect changed_;
   QPointer<PictureWidget> widget_;
   Hdc dc_;
   Hwnd hwnd_ = 0;
