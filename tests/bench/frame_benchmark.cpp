@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <cstring>
 #include <vector>
@@ -25,6 +27,13 @@
 
 namespace {
 
+// Qt paints nothing until the server has put the window on the screen.
+void WaitUntilShown(tk::System& sys, const tk::qt::QtForm& form) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!form.Widget()->windowHandle()->isExposed() && waited.elapsed() < 5000) sys.DoEvents();
+}
+
 struct Flight {
   Flight(tk::System& sys, int disc) : saver(sys, settings, music) {
     orvella::Saver& s = saver;
@@ -37,11 +46,13 @@ struct Flight {
     s.ShimmerY = s.ShimmerX;
     s.form->Move(0, 0, 15.0 * disc, 15.0 * disc);
     s.form->Show();
+    WaitUntilShown(sys, static_cast<tk::qt::QtForm&>(*s.form));
     s.DiscSize = disc;
     s.StarCount = 150;
     s.StarSpeed = 6;
     for (int i = 1; i <= 150; ++i) orvella::ResetStarRandom(s, i);
     s.gdi.SetStretchBltMode(s.Display->DeviceContext(), tk::kColorOnColor);
+    s.gdi.SetWindowRgn(s.Display->WindowHandle(), s.gdi.CreateEllipticRgn(0, 0, disc, disc), true);
   }
 
   void Frame() {
