@@ -56,13 +56,17 @@ struct Flight {
   }
 
   void Frame() {
+    Draw();
+    saver.Display->Refresh();
+  }
+
+  void Draw() {
     orvella::Saver& s = saver;
     orvella::ClearDisc(s);
     orvella::StarFieldStep(s, orvella::kStarsApproach);
     const int w = s.Pic_Orgn[1]->Width();
     s.gdi.StretchBlt(s.Display->DeviceContext(), (s.DiscSize - w) / 2, (s.DiscSize - w) / 2, w, w,
                      s.Pic_Orgn[1]->DeviceContext(), 0, 0, w, w, tk::kSrcCopy);
-    s.Display->Refresh();
   }
 
   void ShimmerFrame() {
@@ -72,8 +76,10 @@ struct Flight {
 
   // The bytes of the disc that one frame changed, once it is drawn.
   std::int64_t ChangedBytes() const {
-    const QRect changed = static_cast<tk::qt::QtPictureBox*>(saver.Display)->Changed();
-    return std::int64_t{changed.width()} * changed.height() * 4;
+    tk::qt::ChangedRows changed = static_cast<tk::qt::QtPictureBox*>(saver.Display)->Changed();
+    std::int64_t pixels = 0;
+    for (const QRect& rect : changed.Take()) pixels += std::int64_t{rect.width()} * rect.height();
+    return pixels * 4;
   }
 
   orvella::Settings settings;
@@ -112,7 +118,8 @@ BENCHMARK(BM_StarFlightFrame)->Arg(1040)->Arg(2120)->Unit(benchmark::kMicrosecon
 
 void BM_StarFlightMemcpyReference(benchmark::State& state) {
   Flight flight(*g_system, static_cast<int>(state.range(0)));
-  orvella::ClearDisc(flight.saver);
+  flight.Frame();
+  flight.Draw();
   MemcpyReference(state, flight.ChangedBytes());
 }
 BENCHMARK(BM_StarFlightMemcpyReference)->Arg(1040)->Arg(2120)->Unit(benchmark::kMicrosecond);

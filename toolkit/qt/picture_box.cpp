@@ -1,7 +1,9 @@
 #include "toolkit/qt/picture_box.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "toolkit/numeric.h"
 
@@ -27,6 +29,33 @@ raster::View ViewOf(QImage& image) {
           static_cast<int>(image.bytesPerLine() / 4)};
 }
 
+// Notes the part of a row that filling with `pixel` changes. A row that holds
+// the colour already, as most of the cleared disc does, is passed over in
+// chunks at memcmp's speed.
+void NoteFilledSpan(ChangedRows& changed, const std::uint32_t* row, int y, int left, int right,
+                    std::uint32_t pixel) {
+  constexpr int kChunk = 64;
+  std::array<std::uint32_t, kChunk> same;
+  same.fill(pixel);
+  auto differs = [&](int from, int count) {
+    return std::memcmp(row + from, same.data(), sizeof(pixel) * static_cast<std::size_t>(count));
+  };
+  int first = left;
+  for (int n = std::min(kChunk, right - first + 1); first <= right && differs(first, n) == 0;
+       n = std::min(kChunk, right - first + 1)) {
+    first += n;
+  }
+  if (first > right) return;
+  while (row[first] == pixel) ++first;
+  int last = right;
+  for (int n = std::min(kChunk, last - first + 1); differs(last - n + 1, n) == 0;
+       n = std::min(kChunk, last - first + 1)) {
+    last -= n;
+  }
+  while (row[last] == pixel) --last;
+  changed.AddSpan(y, first, last);
+}
+
 }  // namespace
 
 QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles)
@@ -38,6 +67,7 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
     const QImage picture = Picture(design.picture);
     if (!picture.isNull()) image_ = picture;
   }
+  changed_.Resize(image_.height());
   if (design.visible && form) {
     widget_ = new PictureWidget(image_, form);
     widget_->resize(image_.size());
@@ -52,7 +82,8 @@ void QtPictureBox::Resize(int width, int height) {
   const raster::View to = ViewOf(resized);
   raster::Copy(to, 0, 0, to.width, to.height, Pixels(), 0, 0);
   image_ = resized;
-  changed_ &= image_.rect();
+  // The widget repaints whole at its new size.
+  changed_.Resize(image_.height());
   if (widget_) widget_->resize(image_.size());
 }
 
@@ -70,8 +101,16 @@ void QtPictureBox::SetBackColour(Colour colour) {
 }
 
 void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
-  raster::FillBox(Pixels(), x1, y1, x2, y2, raster::ToPixel(colour));
-  Drew(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))));
+  const std::uint32_t pixel = raster::ToPixel(colour);
+  const QRect area =
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))) &
+      image_.rect();
+  const raster::View view = Pixels();
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    NoteFilledSpan(changed_, view.Row(y), y, area.left(), area.right(), pixel);
+  }
+  raster::FillBox(view, x1, y1, x2, y2, pixel);
+  Drew(QRect());
 }
 
 void QtPictureBox::SetPixel(int x, int y, Colour colour) {
@@ -80,14 +119,22 @@ void QtPictureBox::SetPixel(int x, int y, Colour colour) {
 }
 
 void QtPictureBox::Drew(const QRect& area) {
-  changed_ |= area & image_.rect();
+  changed_.Add(area & image_.rect());
   dirty_ = dirty_ || !auto_redraw_;
 }
 
-void QtPictureBox::Refresh() {
+void QtPictureBox::Refresh() { Present(true); }
+
+void QtPictureBox::Present(bool now) {
   dirty_ = false;
-  if (widget_ && !changed_.isEmpty()) widget_->repaint(changed_);
-  changed_ = QRect();
+  if (changed_.Empty()) return;
+  const QRegion region = changed_.Take();
+  if (!widget_) return;
+  if (now) {
+    widget_->repaint(region);
+  } else {
+    widget_->update(region);
+  }
 }
 
 void QtPictureBox::SetInputHandlers(InputHandlers handlers) {
@@ -97,10 +144,7 @@ void QtPictureBox::SetInputHandlers(InputHandlers handlers) {
 raster::View QtPictureBox::Pixels() { return ViewOf(image_); }
 
 void QtPictureBox::ShowDrawing() {
-  if (!dirty_) return;
-  dirty_ = false;
-  if (widget_ && !changed_.isEmpty()) widget_->update(changed_);
-  changed_ = QRect();
+  if (dirty_) Present(false);
 }
 
 }  // namespace tk::qt

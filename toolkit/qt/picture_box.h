@@ -1,13 +1,14 @@
 // A picture box: its persistent image is an RGB32 QImage that every drawing
 // call writes straight into; a visible box also has a widget on its form that
-// shows the image. What the screen shows differs from the image only inside
-// the rectangle drawn since the last present, so a present repaints just that.
+// shows the image. What the screen shows differs from the image only where
+// the box drew since the last present, so a present repaints just that.
 #pragma once
 
 #include <QImage>
 #include <QPointer>
 #include <QRect>
 
+#include "toolkit/qt/changed_rows.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/picture_widget.h"
 #include "toolkit/raster.h"
@@ -42,16 +43,18 @@ class QtPictureBox final : public PictureBox {
 
   const QImage& Image() const { return image_; }
   // What is drawn but not yet presented.
-  const QRect& Changed() const { return changed_; }
+  const ChangedRows& Changed() const { return changed_; }
   QWidget* Widget() const { return widget_; }
 
  private:
+  void Present(bool now);
+
   QImage image_;
   Colour back_colour_;
   bool auto_redraw_;
   // Drawn without the persistent image since the last present: shown at the yield.
   bool dirty_ = false;
-  QRect changed_;
+  ChangedRows changed_;
   QPointer<PictureWidget> widget_;
   Hdc dc_;
   Hwnd hwnd_ = 0;
