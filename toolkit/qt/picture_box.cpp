@@ -29,11 +29,11 @@ raster::View ViewOf(QImage& image) {
           static_cast<int>(image.bytesPerLine() / 4)};
 }
 
-// Notes the part of a row that filling with `pixel` changes. A row that holds
-// the colour already, as most of the cleared disc does, is passed over in
-// chunks at memcmp's speed.
-void NoteFilledSpan(ChangedRows& changed, const std::uint32_t* row, int y, int left, int right,
-                    std::uint32_t pixel) {
+// Fills a row from left to right, both included, and notes the part that
+// changed. A row that holds the colour already, as most of the cleared disc
+// does, is passed over in chunks at memcmp's speed and not written.
+void FillRow(ChangedRows& changed, std::uint32_t* row, int y, int left, int right,
+             std::uint32_t pixel) {
   constexpr int kChunk = 64;
   std::array<std::uint32_t, kChunk> same;
   same.fill(pixel);
@@ -53,6 +53,7 @@ void NoteFilledSpan(ChangedRows& changed, const std::uint32_t* row, int y, int l
     last -= n;
   }
   while (row[last] == pixel) --last;
+  std::fill(row + first, row + last + 1, pixel);
   changed.AddSpan(y, first, last);
 }
 
@@ -107,9 +108,8 @@ void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
       image_.rect();
   const raster::View view = Pixels();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    NoteFilledSpan(changed_, view.Row(y), y, area.left(), area.right(), pixel);
+    FillRow(changed_, view.Row(y), y, area.left(), area.right(), pixel);
   }
-  raster::FillBox(view, x1, y1, x2, y2, pixel);
   Drew(QRect());
 }
 
