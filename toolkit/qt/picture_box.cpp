@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "toolkit/numeric.h"
 
@@ -68,7 +69,7 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
     const QImage picture = Picture(design.picture);
     if (!picture.isNull()) image_ = picture;
   }
-  changed_.Resize(image_.height());
+  TookImage();
   if (design.visible && form) {
     widget_ = new PictureWidget(image_, form);
     widget_->resize(image_.size());
@@ -82,9 +83,9 @@ void QtPictureBox::Resize(int width, int height) {
   QImage resized = Filled(width, height, back_colour_);
   const raster::View to = ViewOf(resized);
   raster::Copy(to, 0, 0, to.width, to.height, Pixels(), 0, 0);
-  image_ = resized;
+  image_ = std::move(resized);
   // The widget repaints whole at its new size.
-  changed_.Resize(image_.height());
+  TookImage();
   if (widget_) widget_->resize(image_.size());
 }
 
@@ -98,17 +99,16 @@ void QtPictureBox::SetBackColour(Colour colour) {
   // As in the toolkit the saver was made on, a new back colour clears the box.
   back_colour_ = colour;
   image_.fill(raster::ToPixel(colour));
-  Drew(image_.rect());
+  Drew(Bounds());
 }
 
 void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
   const std::uint32_t pixel = raster::ToPixel(colour);
   const QRect area =
       QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))) &
-      image_.rect();
-  const raster::View view = Pixels();
+      Bounds();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    FillRow(changed_, view.Row(y), y, area.left(), area.right(), pixel);
+    FillRow(changed_, pixels_.Row(y), y, area.left(), area.right(), pixel);
   }
   Drew(QRect());
 }
@@ -119,7 +119,7 @@ void QtPictureBox::SetPixel(int x, int y, Colour colour) {
 }
 
 void QtPictureBox::Drew(const QRect& area) {
-  changed_.Add(area & image_.rect());
+  changed_.Add(area & Bounds());
   dirty_ = dirty_ || !auto_redraw_;
 }
 
@@ -141,7 +141,10 @@ void QtPictureBox::SetInputHandlers(InputHandlers handlers) {
   if (widget_) widget_->handlers = std::move(handlers);
 }
 
-raster::View QtPictureBox::Pixels() { return ViewOf(image_); }
+void QtPictureBox::TookImage() {
+  pixels_ = ViewOf(image_);
+  changed_.Resize(image_.height());
+}
 
 void QtPictureBox::ShowDrawing() {
   if (dirty_) Present(false);

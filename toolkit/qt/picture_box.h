@@ -36,7 +36,7 @@ class QtPictureBox final : public PictureBox {
 
   // The image for the drawing calls; Drew must follow each change, with the
   // rectangle the change may have touched.
-  raster::View Pixels();
+  const raster::View& Pixels() const { return pixels_; }
   void Drew(const QRect& area);
   // Shows what was drawn without the persistent image since the last call.
   void ShowDrawing();
@@ -47,9 +47,15 @@ class QtPictureBox final : public PictureBox {
   QWidget* Widget() const { return widget_; }
 
  private:
+  // After image_ is replaced: it is not shared, so the view stays valid
+  // until the next replacement (the data display's thousands of blits a frame
+  // would otherwise each ask QImage for its bits).
+  void TookImage();
+  QRect Bounds() const { return {0, 0, pixels_.width, pixels_.height}; }
   void Present(bool now);
 
   QImage image_;
+  raster::View pixels_;
   Colour back_colour_;
   bool auto_redraw_;
   // Drawn without the persistent image since the last present: shown at the yield.
