@@ -110,6 +110,7 @@ void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
     FillRow(changed_, pixels_.Row(y), y, area.left(), area.right(), pixel);
   }
+  // The rows noted what changed as they were filled.
   Drew(QRect());
 }
 
