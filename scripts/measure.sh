@@ -49,7 +49,7 @@ mode, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 if mode == "first-frame":
     # The form's grey beside the disc and black at its centre.
     started = float(sys.argv[4])
-    while not (pixels(5, height // 2, 1, 1)[0][0] == 0x0F0F0F and
+    while time.time() - started < 30 and not (pixels(5, height // 2, 1, 1)[0][0] == 0x0F0F0F and
                pixels(width // 2, height // 2, 1, 1)[0][0] == 0):
         time.sleep(0.002)
     print(f"{time.time() - started:.3f}")
@@ -83,6 +83,7 @@ measure() {
   xvfb=$!
   until [[ -s $folder/display ]]; do sleep 0.1; done
   export DISPLAY=":$(cat "$folder/display")"
+  until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done
   cp "$program" "$folder/orvella"
   printf '[Section]\n惑星ﾃﾞｰﾀ= 1\nBGM区分= 0\n' >"$folder/Orvella.ini"
 
@@ -90,6 +91,12 @@ measure() {
   LANG=C.UTF-8 "$folder/orvella" /s >"$folder/log" 2>&1 &
   saver=$!
   first=$(python3 "$work/look.py" first-frame "$width" "$height" "$started")
+  if ! kill -0 "$saver" 2>/dev/null; then
+    echo "the saver ended before its first frame:" >&2
+    cat "$folder/log" >&2
+    kill "$xvfb"
+    exit 1
+  fi
   sleep 0.3
   flight=$(cpu_over "$saver" "$xvfb" 4)
 
