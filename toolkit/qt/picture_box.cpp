@@ -1,7 +1,6 @@
 #include "toolkit/qt/picture_box.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -31,30 +30,26 @@ raster::View ViewOf(QImage& image) {
 }
 
 // Fills a row from left to right, both included, and notes the part that
-// changed. A row that holds the colour already, as most of the cleared disc
-// does, is passed over in chunks at memcmp's speed and not written.
+// changed. `same` is a row of the colour: a row that holds the colour already,
+// as most of the cleared disc does, costs one memcmp and is not written.
 void FillRow(ChangedRows& changed, std::uint32_t* row, int y, int left, int right,
-             std::uint32_t pixel) {
-  constexpr int kChunk = 64;
-  std::array<std::uint32_t, kChunk> same;
-  same.fill(pixel);
+             const std::uint32_t* same) {
   auto differs = [&](int from, int count) {
-    return std::memcmp(row + from, same.data(), sizeof(pixel) * static_cast<std::size_t>(count));
+    return std::memcmp(row + from, same, sizeof(*row) * static_cast<std::size_t>(count)) != 0;
   };
+  if (!differs(left, right - left + 1)) return;
+  // Where it differs is found in chunks, then pixel by pixel.
+  constexpr int kChunk = 64;
   int first = left;
-  for (int n = std::min(kChunk, right - first + 1); first <= right && differs(first, n) == 0;
-       n = std::min(kChunk, right - first + 1)) {
-    first += n;
-  }
-  if (first > right) return;
-  while (row[first] == pixel) ++first;
+  while (!differs(first, std::min(kChunk, right - first + 1))) first += kChunk;
+  while (row[first] == *same) ++first;
   int last = right;
-  for (int n = std::min(kChunk, last - first + 1); differs(last - n + 1, n) == 0;
-       n = std::min(kChunk, last - first + 1)) {
-    last -= n;
+  for (int from = std::max(first, last - kChunk + 1); !differs(from, last - from + 1);
+       from = std::max(first, last - kChunk + 1)) {
+    last = from - 1;
   }
-  while (row[last] == pixel) --last;
-  std::fill(row + first, row + last + 1, pixel);
+  while (row[last] == *same) --last;
+  std::fill(row + first, row + last + 1, *same);
   changed.AddSpan(y, first, last);
 }
 
@@ -107,8 +102,12 @@ void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
   const QRect area =
       QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))) &
       Bounds();
+  if (!area.isEmpty() &&
+      (fill_row_.size() != static_cast<std::size_t>(pixels_.width) || fill_row_[0] != pixel)) {
+    fill_row_.assign(static_cast<std::size_t>(pixels_.width), pixel);
+  }
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    FillRow(changed_, pixels_.Row(y), y, area.left(), area.right(), pixel);
+    FillRow(changed_, pixels_.Row(y), y, area.left(), area.right(), fill_row_.data());
   }
   // The rows noted what changed as they were filled.
   Drew(QRect());

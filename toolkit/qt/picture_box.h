@@ -4,6 +4,9 @@
 // the box drew since the last present, so a present repaints just that.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <QImage>
 #include <QPointer>
 #include <QRect>
@@ -61,6 +64,8 @@ class QtPictureBox final : public PictureBox {
   // Drawn without the persistent image since the last present: shown at the yield.
   bool dirty_ = false;
   ChangedRows changed_;
+  // A row of the last fill's colour, to compare rows with.
+  std::vector<std::uint32_t> fill_row_;
   QPointer<PictureWidget> widget_;
   Hdc dc_;
   Hwnd hwnd_ = 0;
