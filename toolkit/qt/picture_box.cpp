@@ -99,9 +99,9 @@ void QtPictureBox::SetBackColour(Colour colour) {
 
 void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
   const std::uint32_t pixel = raster::ToPixel(colour);
-  const QRect area =
-      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))) &
-      Bounds();
+  const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                           QPoint(std::max(x1, x2), std::max(y1, y2))) &
+                     Bounds();
   if (!area.isEmpty() &&
       (fill_row_.size() != static_cast<std::size_t>(pixels_.width) || fill_row_[0] != pixel)) {
     fill_row_.assign(static_cast<std::size_t>(pixels_.width), pixel);

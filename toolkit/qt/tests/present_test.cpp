@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QObject>
 #include <QPaintEvent>
-
 #include <vector>
 
 #include "toolkit/qt/tests/qt_fixture.h"
@@ -87,11 +86,10 @@ TEST_F(PresentTest, BlitsRepaintOnlyWhatTheyCopied) {
                         kSrcCopy);
   box.Refresh();
   // A stretch reaching beyond the box: the part inside it.
-  sys.Graphics().StretchBlt(box.DeviceContext(), 55, 45, 10, 10, source.DeviceContext(), 0, 0, 4,
-                            4, kSrcCopy);
+  sys.Graphics().StretchBlt(box.DeviceContext(), 55, 45, 10, 10, source.DeviceContext(), 0, 0, 4, 4,
+                            kSrcCopy);
   box.Refresh();
-  EXPECT_EQ(painted.regions,
-            (std::vector<QRegion>{QRegion(20, 10, 3, 2), QRegion(55, 45, 5, 5)}));
+  EXPECT_EQ(painted.regions, (std::vector<QRegion>{QRegion(20, 10, 3, 2), QRegion(55, 45, 5, 5)}));
   EXPECT_TRUE(ScreenShowsTheImage());
 }
 
@@ -126,8 +124,8 @@ TEST_F(PresentTest, ScreenMatchesTheImageThroughASequenceOfDrawsAndPresents) {
   // Drawing kept for the next Refresh, then some without the persistent
   // image: the yield shows both.
   box.FillBox(3, 3, 20, 10, kRed);
-  sys.Graphics().StretchBlt(box.DeviceContext(), 25, 5, 30, 30, source.DeviceContext(), 0, 0,
-                            280, 280, kSrcCopy);
+  sys.Graphics().StretchBlt(box.DeviceContext(), 25, 5, 30, 30, source.DeviceContext(), 0, 0, 280,
+                            280, kSrcCopy);
   sys.DoEvents();
   box.SetAutoRedraw(false);
   sys.Graphics().BitBlt(box.DeviceContext(), 40, 30, 16, 16, source.DeviceContext(), 100, 100,
