@@ -4,9 +4,10 @@
 // and presenting those rows costs a fraction of presenting the disc.
 #pragma once
 
+#include <vector>
+
 #include <QRect>
 #include <QRegion>
-#include <vector>
 
 namespace tk::qt {
 

@@ -1,9 +1,10 @@
 // A present repaints only what was drawn since the last one, and what the
 // screen then shows is the box's image, pixel for pixel.
+#include <vector>
+
 #include <QEvent>
 #include <QObject>
 #include <QPaintEvent>
-#include <vector>
 
 #include "toolkit/qt/tests/qt_fixture.h"
 
