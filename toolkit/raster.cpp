@@ -10,6 +10,8 @@ void FillBox(const View& dst, int x1, int y1, int x2, int y2, std::uint32_t pixe
   const int right = std::min(dst.width - 1, std::max(x1, x2));
   const int top = std::max(0, std::min(y1, y2));
   const int bottom = std::min(dst.height - 1, std::max(y1, y2));
+  // A box wholly beside the image would turn the fill's range around.
+  if (left > right) return;
   for (int y = top; y <= bottom; ++y) {
     std::fill(dst.Row(y) + left, dst.Row(y) + right + 1, pixel);
   }

@@ -1,10 +1,15 @@
-// Frame costs on the Linux backend. A star-flight frame: clear the disc, one
-// step of the star field, the planet stretched onto the disc, and the refresh
-// that puts the disc's image on the window. A data-display frame: every
-// square of the shimmer copied once, against a memcpy of as many bytes.
+// Frame costs on the Linux backend, presented to an X server of the
+// benchmark's own (Xvfb, waited for after each frame, so that its work counts
+// too). A star-flight frame: clear the disc, one step of the star field, the
+// planet stretched onto the disc, and the refresh that puts the disc's image
+// on the window. A data-display frame: every square of the shimmer copied
+// once and the yield that shows them. Each against a memcpy of the bytes the
+// frame changes on the disc.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <cstring>
 #include <vector>
@@ -15,8 +20,19 @@
 #include "toolkit/numeric.h"
 #include "scene/star_field.h"
 #include "toolkit/qt/qt_system.h"
+#include "toolkit/qt/tests/xvfb.h"
+
+// Last: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
 
 namespace {
+
+// Qt paints nothing until the server has put the window on the screen.
+void WaitUntilShown(tk::System& sys, const tk::qt::QtForm& form) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!form.Widget()->windowHandle()->isExposed() && waited.elapsed() < 5000) sys.DoEvents();
+}
 
 struct Flight {
   Flight(tk::System& sys, int disc) : saver(sys, settings, music) {
@@ -30,21 +46,40 @@ struct Flight {
     s.ShimmerY = s.ShimmerX;
     s.form->Move(0, 0, 15.0 * disc, 15.0 * disc);
     s.form->Show();
+    WaitUntilShown(sys, static_cast<tk::qt::QtForm&>(*s.form));
     s.DiscSize = disc;
     s.StarCount = 150;
     s.StarSpeed = 6;
     for (int i = 1; i <= 150; ++i) orvella::ResetStarRandom(s, i);
     s.gdi.SetStretchBltMode(s.Display->DeviceContext(), tk::kColorOnColor);
+    s.gdi.SetWindowRgn(s.Display->WindowHandle(), s.gdi.CreateEllipticRgn(0, 0, disc, disc), true);
   }
 
   void Frame() {
+    Draw();
+    saver.Display->Refresh();
+  }
+
+  void Draw() {
     orvella::Saver& s = saver;
     orvella::ClearDisc(s);
     orvella::StarFieldStep(s, orvella::kStarsApproach);
     const int w = s.Pic_Orgn[1]->Width();
-    s.gdi.StretchBlt(s.Display->DeviceContext(), (s.DiscSize - w) / 2, (s.DiscSize - w) / 2, w, w,
-                     s.Pic_Orgn[1]->DeviceContext(), 0, 0, w, w, tk::kSrcCopy);
-    s.Display->Refresh();
+    orvella::StretchOntoDisc(s, (s.DiscSize - w) / 2, (s.DiscSize - w) / 2, w, w, *s.Pic_Orgn[1], w,
+                             w);
+  }
+
+  void ShimmerFrame() {
+    orvella::ShimmerFrame(saver);
+    saver.sys.DoEvents();
+  }
+
+  // The bytes of the disc that one frame changed, once it is drawn.
+  std::int64_t ChangedBytes() const {
+    tk::qt::ChangedRows changed = static_cast<tk::qt::QtPictureBox*>(saver.Display)->Changed();
+    std::int64_t pixels = 0;
+    for (const QRect& rect : changed.Take()) pixels += std::int64_t{rect.width()} * rect.height();
+    return pixels * 4;
   }
 
   orvella::Settings settings;
@@ -53,49 +88,79 @@ struct Flight {
 };
 
 tk::System* g_system = nullptr;
+Display* g_display = nullptr;
 
-std::int64_t TileBytes(int disc) {
-  const std::int64_t side = orvella::TileBound(disc) + 1;
-  return side * side * 16 * 16 * 4;
+// Waits until the X server has done all that was sent to it.
+void WaitForServer() {
+  if (g_display) XSync(g_display, False);
+}
+
+// One memcpy of the bytes a frame changes: what a present cannot do cheaper.
+void MemcpyReference(benchmark::State& state, std::int64_t bytes) {
+  std::vector<char> from(static_cast<std::size_t>(bytes), 1), to(from.size(), 0);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
 }
 
 void BM_StarFlightFrame(benchmark::State& state) {
   Flight flight(*g_system, static_cast<int>(state.range(0)));
-  for (auto _ : state) flight.Frame();
+  for (auto _ : state) {
+    flight.Frame();
+    WaitForServer();
+  }
   state.counters["disc"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_StarFlightFrame)->Arg(1040)->Arg(2120)->Unit(benchmark::kMicrosecond);
 
+void BM_StarFlightMemcpyReference(benchmark::State& state) {
+  Flight flight(*g_system, static_cast<int>(state.range(0)));
+  flight.Frame();
+  flight.Draw();
+  MemcpyReference(state, flight.ChangedBytes());
+}
+BENCHMARK(BM_StarFlightMemcpyReference)->Arg(1040)->Arg(2120)->Unit(benchmark::kMicrosecond);
+
 void BM_DataDisplayFrame(benchmark::State& state) {
-  const int disc = static_cast<int>(state.range(0));
-  Flight flight(*g_system, disc);
+  Flight flight(*g_system, static_cast<int>(state.range(0)));
   flight.saver.Display->SetAutoRedraw(false);
-  for (auto _ : state) orvella::ShimmerFrame(flight.saver);
-  state.SetBytesProcessed(state.iterations() * TileBytes(disc));
+  for (auto _ : state) {
+    flight.ShimmerFrame();
+    WaitForServer();
+  }
+  state.counters["disc"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_DataDisplayFrame)->Arg(1040)->Arg(2120)->Unit(benchmark::kMicrosecond);
 
-// The reference: one memcpy of as many bytes as the frame's squares hold.
-void BM_MemcpyOfTheSameBytes(benchmark::State& state) {
-  const auto bytes = static_cast<std::size_t>(TileBytes(static_cast<int>(state.range(0))));
-  std::vector<char> from(bytes, 1), to(bytes, 0);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+void BM_DataDisplayMemcpyReference(benchmark::State& state) {
+  Flight flight(*g_system, static_cast<int>(state.range(0)));
+  flight.saver.Display->Refresh();
+  orvella::ShimmerFrame(flight.saver);
+  MemcpyReference(state, flight.ChangedBytes());
 }
-BENCHMARK(BM_MemcpyOfTheSameBytes)->Arg(1040)->Arg(2120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DataDisplayMemcpyReference)->Arg(1040)->Arg(2120)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  // Large enough for the larger disc; without Xvfb the frames go off screen.
+  const tk::qt::Xvfb xvfb(2160, 2160);
+  if (xvfb.DisplayName().empty()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.DisplayName().c_str());
+  }
   int qt_argc = 1;
   QApplication app(qt_argc, argv);
   tk::qt::QtSystem sys(u"/s");
   g_system = &sys;
+  if (const auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>()) {
+    g_display = x11->display();
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

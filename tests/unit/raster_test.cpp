@@ -86,6 +86,16 @@ TEST(FillBox, BothCornersIncludedAndClipped) {
   EXPECT_EQ(dst.at(0, 0), 0u);
 }
 
+TEST(FillBox, BoxesBesideTheImageDrawNothing) {
+  Image dst(5, 5, 7);
+  tk::raster::FillBox(dst.view(), 100, 1, 110, 3, 9);
+  tk::raster::FillBox(dst.view(), -20, 1, -10, 3, 9);
+  tk::raster::FillBox(dst.view(), 1, 100, 3, 110, 9);
+  for (int y = 0; y < 5; ++y) {
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(dst.at(x, y), 7u) << x << ", " << y;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -20,8 +20,11 @@ int QtGdi::BitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, 
   QtPictureBox* to = BoxOf(handles_, dst);
   QtPictureBox* from = BoxOf(handles_, src);
   if (!to || !from || rop != kSrcCopy) return 0;
-  raster::Copy(to->Pixels(), x, y, w, h, from->Pixels(), sx, sy);
-  to->Drew();
+  const raster::View& source = from->Pixels();
+  raster::Copy(to->Pixels(), x, y, w, h, source, sx, sy);
+  // Only the part of the block that the source holds is copied: the data
+  // display's squares mostly lie beyond its picture.
+  to->Drew(QRect(x, y, w, h) & QRect(x - sx, y - sy, source.width, source.height));
   return 1;
 }
 
@@ -32,7 +35,7 @@ int QtGdi::StretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int 
   QtPictureBox* from = BoxOf(handles_, src);
   if (!to || !from || rop != kSrcCopy) return 0;
   raster::Stretch(to->Pixels(), x, y, w, h, from->Pixels(), sx, sy, sw, sh);
-  to->Drew();
+  to->Drew(QRect(x, y, w, h));
   return 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "toolkit/numeric.h"
 #include "toolkit/qt/image_view.h"
@@ -16,6 +18,30 @@ QImage Filled(int width, int height, Colour colour) {
   return image;
 }
 
+// Fills a row from left to right, both included, and notes the part that
+// changed. `same` is a row of the colour: a row that holds the colour already,
+// as most of the cleared disc does, costs one memcmp and is not written.
+void FillRow(ChangedRows& changed, std::uint32_t* row, int y, int left, int right,
+             const std::uint32_t* same) {
+  auto differs = [&](int from, int count) {
+    return std::memcmp(row + from, same, sizeof(*row) * static_cast<std::size_t>(count)) != 0;
+  };
+  if (!differs(left, right - left + 1)) return;
+  // Where it differs is found in chunks, then pixel by pixel.
+  constexpr int kChunk = 64;
+  int first = left;
+  while (!differs(first, std::min(kChunk, right - first + 1))) first += kChunk;
+  while (row[first] == *same) ++first;
+  int last = right;
+  for (int from = std::max(first, last - kChunk + 1); !differs(from, last - from + 1);
+       from = std::max(first, last - kChunk + 1)) {
+    last = from - 1;
+  }
+  while (row[last] == *same) --last;
+  std::fill(row + first, row + last + 1, *same);
+  changed.AddSpan(y, first, last);
+}
+
 }  // namespace
 
 QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles)
@@ -27,6 +53,7 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
     const QImage picture = BuiltInPicture(design.picture);
     if (!picture.isNull()) image_ = picture;
   }
+  TookImage();
   if (design.visible && form) {
     widget_ = new PictureWidget(image_, form);
     widget_->resize(image_.size());
@@ -40,7 +67,9 @@ void QtPictureBox::Resize(int width, int height) {
   QImage resized = Filled(width, height, back_colour_);
   const raster::View to = ViewOf(resized);
   raster::Copy(to, 0, 0, to.width, to.height, Pixels(), 0, 0);
-  image_ = resized;
+  image_ = std::move(resized);
+  // The widget repaints whole at its new size.
+  TookImage();
   if (widget_) widget_->resize(image_.size());
 }
 
@@ -54,33 +83,60 @@ void QtPictureBox::SetBackColour(Colour colour) {
   // As in the toolkit the saver was made on, a new back colour clears the box.
   back_colour_ = colour;
   image_.fill(raster::ToPixel(colour));
-  Drew();
+  Drew(Bounds());
 }
 
 void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
-  raster::FillBox(Pixels(), x1, y1, x2, y2, raster::ToPixel(colour));
-  Drew();
+  const std::uint32_t pixel = raster::ToPixel(colour);
+  const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                           QPoint(std::max(x1, x2), std::max(y1, y2))) &
+                     Bounds();
+  if (!area.isEmpty() &&
+      (fill_row_.size() != static_cast<std::size_t>(pixels_.width) || fill_row_[0] != pixel)) {
+    fill_row_.assign(static_cast<std::size_t>(pixels_.width), pixel);
+  }
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    FillRow(changed_, pixels_.Row(y), y, area.left(), area.right(), fill_row_.data());
+  }
+  // The rows noted what changed as they were filled.
+  Drew(QRect());
 }
 
 void QtPictureBox::SetPixel(int x, int y, Colour colour) {
   raster::SetPixel(Pixels(), x, y, raster::ToPixel(colour));
-  Drew();
+  Drew(QRect(x, y, 1, 1));
 }
 
-void QtPictureBox::Refresh() {
+void QtPictureBox::Drew(const QRect& area) {
+  changed_.Add(area & Bounds());
+  dirty_ = dirty_ || !auto_redraw_;
+}
+
+void QtPictureBox::Refresh() { Present(true); }
+
+void QtPictureBox::Present(bool now) {
   dirty_ = false;
-  if (widget_) widget_->repaint();
+  if (changed_.Empty()) return;
+  const QRegion region = changed_.Take();
+  if (!widget_) return;
+  if (now) {
+    widget_->repaint(region);
+  } else {
+    widget_->update(region);
+  }
 }
 
 void QtPictureBox::SetInputHandlers(InputHandlers handlers) {
   if (widget_) widget_->handlers = std::move(handlers);
 }
 
-raster::View QtPictureBox::Pixels() { return ViewOf(image_); }
+void QtPictureBox::TookImage() {
+  pixels_ = ViewOf(image_);
+  changed_.Resize(image_.height());
+}
 
 void QtPictureBox::ShowDrawing() {
-  if (dirty_ && widget_) widget_->update();
-  dirty_ = false;
+  if (dirty_) Present(false);
 }
 
 }  // namespace tk::qt

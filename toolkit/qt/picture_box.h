@@ -1,11 +1,17 @@
 // A picture box: its persistent image is an RGB32 QImage that every drawing
 // call writes straight into; a visible box also has a widget on its form that
-// shows the image.
+// shows the image. What the screen shows differs from the image only where
+// the box drew since the last present, so a present repaints just that.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 
+#include "toolkit/qt/changed_rows.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/picture_widget.h"
 #include "toolkit/raster.h"
@@ -31,20 +37,35 @@ class QtPictureBox final : public PictureBox {
   void Refresh() override;
   void SetInputHandlers(InputHandlers handlers) override;
 
-  // The image for the drawing calls; Drew must follow each change.
-  raster::View Pixels();
-  void Drew() { dirty_ = dirty_ || !auto_redraw_; }
+  // The image for the drawing calls; Drew must follow each change, with the
+  // rectangle the change may have touched.
+  const raster::View& Pixels() const { return pixels_; }
+  void Drew(const QRect& area);
   // Shows what was drawn without the persistent image since the last call.
   void ShowDrawing();
 
   const QImage& Image() const { return image_; }
+  // What is drawn but not yet presented.
+  const ChangedRows& Changed() const { return changed_; }
   QWidget* Widget() const { return widget_; }
 
  private:
+  // After image_ is replaced: it is not shared, so the view stays valid
+  // until the next replacement (the data display's thousands of blits a frame
+  // would otherwise each ask QImage for its bits).
+  void TookImage();
+  QRect Bounds() const { return {0, 0, pixels_.width, pixels_.height}; }
+  void Present(bool now);
+
   QImage image_;
+  raster::View pixels_;
   Colour back_colour_;
   bool auto_redraw_;
+  // Drawn without the persistent image since the last present: shown at the yield.
   bool dirty_ = false;
+  ChangedRows changed_;
+  // A row of the last fill's colour, to compare rows with.
+  std::vector<std::uint32_t> fill_row_;
   QPointer<PictureWidget> widget_;
   Hdc dc_;
   Hwnd hwnd_ = 0;

@@ -4,8 +4,8 @@
 
 namespace tk::qt {
 
-Xvfb::Xvfb() {
-  const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
+Xvfb::Xvfb(int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height) + "x24";
   // -displayfd: the server writes the number it chose once it accepts clients.
   server_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"},

@@ -15,7 +15,8 @@ class Xvfb {
   static constexpr int kWidth = 1024;
   static constexpr int kHeight = 768;
 
-  Xvfb();
+  Xvfb() : Xvfb(kWidth, kHeight) {}
+  Xvfb(int width, int height);
   ~Xvfb();
 
   // Empty when Xvfb is not installed or did not start.
