@@ -1,0 +1,95 @@
+// Waits up to ten seconds for the settings dialog (the window titled
+// "Orvellaの設定") and prints what Windows knows of it and of its repeat
+// combo box, the things a screenshot cannot tell:
+//
+//   frame caption=1 sysmenu=1 minimizebox=0 maximizebox=0 sizing=0 icon=1
+//   combo class=ComboBox dropdown=1 enabled=0 count=31 items=,1,2,...,30
+//   container x y     (screen pixels of the client origin of the box the
+//                      combo box sits in, where the dialog's layout starts)
+//
+// Exit code 0 when the dialog and its combo box were found, 1 otherwise.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+constexpr int kPollMs = 100;
+
+HWND WaitForDialog() {
+  for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
+    if (HWND dialog = FindWindowW(nullptr, L"Orvellaの設定")) return dialog;
+    Sleep(kPollMs);
+  }
+  return nullptr;
+}
+
+std::string ClassOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+BOOL CALLBACK FindCombo(HWND child, LPARAM found) {
+  if (ClassOf(child) != "ComboBox") return TRUE;
+  *reinterpret_cast<HWND*>(found) = child;
+  return FALSE;
+}
+
+bool HasIcon(HWND window) {
+  return SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0 ||
+         SendMessageW(window, WM_GETICON, ICON_SMALL, 0) != 0;
+}
+
+void PrintFrame(HWND dialog) {
+  const LONG style = GetWindowLongW(dialog, GWL_STYLE);
+  const auto has = [style](LONG bits) { return (style & bits) == bits ? 1 : 0; };
+  std::printf("frame caption=%d sysmenu=%d minimizebox=%d maximizebox=%d sizing=%d icon=%d\n",
+              has(WS_CAPTION), has(WS_SYSMENU), has(WS_MINIMIZEBOX), has(WS_MAXIMIZEBOX),
+              has(WS_THICKFRAME), HasIcon(dialog) ? 1 : 0);
+}
+
+// The items are digits or empty, so ASCII carries them.
+std::string Items(HWND combo, LRESULT count) {
+  std::string items;
+  for (LRESULT i = 0; i < count; ++i) {
+    char item[64] = {};
+    if (SendMessageA(combo, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof item)) {
+      SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+    }
+    items += (i ? "," : "") + std::string(item);
+  }
+  return items;
+}
+
+void PrintCombo(HWND combo) {
+  const LONG style = GetWindowLongW(combo, GWL_STYLE);
+  const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
+  std::printf("combo class=%s dropdown=%d enabled=%d count=%ld items=%s\n", ClassOf(combo).c_str(),
+              (style & 3) == CBS_DROPDOWN ? 1 : 0, IsWindowEnabled(combo) ? 1 : 0,
+              static_cast<long>(count), Items(combo, count).c_str());
+}
+
+}  // namespace
+
+int main() {
+  HWND dialog = WaitForDialog();
+  if (!dialog) {
+    std::puts("no window titled Orvellaの設定");
+    return 1;
+  }
+  PrintFrame(dialog);
+  HWND combo = nullptr;
+  EnumChildWindows(dialog, FindCombo, reinterpret_cast<LPARAM>(&combo));
+  if (!combo) {
+    std::puts("no combo box");
+    return 1;
+  }
+  PrintCombo(combo);
+  POINT origin{};
+  ClientToScreen(GetParent(combo), &origin);
+  std::printf("container %ld %ld\n", origin.x, origin.y);
+  return 0;
+}
