@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/dialog.h"
 #include "toolkit/profile.h"
 #include "toolkit/types.h"
 
@@ -150,6 +151,8 @@ class System {
 
   virtual Form& CreateForm(const FormDesign& design) = 0;
   virtual Gdi& Graphics() = 0;
+  // The settings dialog's forms and calls (toolkit/dialog.h).
+  virtual DialogSystem& Dialogs() = 0;
 
   virtual int ScreenWidthTwips() const = 0;
   virtual int ScreenHeightTwips() const = 0;

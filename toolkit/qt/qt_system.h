@@ -14,6 +14,7 @@
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
 #include "toolkit/posix/posix_profile.h"
+#include "toolkit/inert_dialog.h"
 #include "toolkit/toolkit.h"
 
 struct xcb_connection_t;
@@ -29,6 +30,7 @@ class QtSystem final : public System {
 
   Form& CreateForm(const FormDesign& design) override;
   Gdi& Graphics() override { return gdi_; }
+  DialogSystem& Dialogs() override { return dialogs_; }
 
   int ScreenWidthTwips() const override;
   int ScreenHeightTwips() const override;
@@ -67,6 +69,7 @@ class QtSystem final : public System {
 
   Handles handles_;
   QtGdi gdi_{handles_};
+  inert::InertDialogSystem dialogs_;
   TwipsPerPixel twips_;
   Display* display_;
   xcb_connection_t* connection_;

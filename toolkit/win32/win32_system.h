@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "toolkit/inert_dialog.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/box_registry.h"
 #include "toolkit/win32/form.h"
@@ -23,6 +24,7 @@ class Win32System final : public System {
 
   Form& CreateForm(const FormDesign& design) override;
   Gdi& Graphics() override { return gdi_; }
+  DialogSystem& Dialogs() override { return dialogs_; }
 
   int ScreenWidthTwips() const override;
   int ScreenHeightTwips() const override;
@@ -55,6 +57,7 @@ class Win32System final : public System {
 
   BoxRegistry boxes_;
   Win32Gdi gdi_{boxes_};
+  inert::InertDialogSystem dialogs_;
   Win32Profile profile_;
   TwipsPerPixel twips_;
   Text app_folder_;
