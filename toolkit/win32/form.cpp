@@ -1,16 +1,11 @@
 #include "toolkit/win32/form.h"
 
-#include "toolkit/numeric.h"
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/input.h"
 #include "toolkit/win32/text.h"
 
 namespace tk::win32 {
 namespace {
-
-int ToPixels(double twips, int twips_per_pixel) {
-  return static_cast<int>(num::RoundHalfEven(twips / twips_per_pixel));
-}
 
 // The labels are painted on the form, so the boxes are left out of its paint.
 DWORD StyleOf(const FormDesign& design) {
@@ -40,8 +35,8 @@ Hwnd Win32Form::WindowHandle() { return ToHandle(window_); }
 
 void Win32Form::Move(double left, double top, double width, double height) {
   if (!window_) return;
-  MoveWindow(window_, ToPixels(left, twips_.x), ToPixels(top, twips_.y), ToPixels(width, twips_.x),
-             ToPixels(height, twips_.y), TRUE);
+  MoveWindow(window_, TwipsToPixels(left, twips_.x), TwipsToPixels(top, twips_.y),
+             TwipsToPixels(width, twips_.x), TwipsToPixels(height, twips_.y), TRUE);
 }
 
 void Win32Form::SetBackColour(Colour colour) {
