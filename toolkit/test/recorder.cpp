@@ -42,6 +42,21 @@ const char* NameOf(Op op) {
     case Op::kMciGetErrorString: return "MciGetErrorString";
     case Op::kWaveOutGetNumDevs: return "WaveOutGetNumDevs";
     case Op::kPlaySound: return "PlaySound";
+    case Op::kDialogMove: return "DialogMove";
+    case Op::kLine: return "Line";
+    case Op::kShowModal: return "ShowModal";
+    case Op::kDialogUnload: return "DialogUnload";
+    case Op::kGetCursorPos: return "GetCursorPos";
+    case Op::kWindowFromPoint: return "WindowFromPoint";
+    case Op::kGetWindowRect: return "GetWindowRect";
+    case Op::kDrawAnimatedRects: return "DrawAnimatedRects";
+    case Op::kGetOpenFileName: return "GetOpenFileName";
+    case Op::kShellExecute: return "ShellExecute";
+    case Op::kMousePointer: return "MousePointer";
+    case Op::kSurfaceClear: return "SurfaceClear";
+    case Op::kGradientFill: return "GradientFill";
+    case Op::kPaintPicture: return "PaintPicture";
+    case Op::kSurfaceRefresh: return "SurfaceRefresh";
     case Op::kNote: return "Note";
   }
   return "?";

@@ -50,6 +50,23 @@ enum class Op {
   kMciGetErrorString,
   kWaveOutGetNumDevs,
   kPlaySound,
+  // The settings dialog and its image buttons: texts are pictures' names,
+  // operations and file names.
+  kDialogMove,
+  kLine,
+  kShowModal,
+  kDialogUnload,
+  kGetCursorPos,
+  kWindowFromPoint,
+  kGetWindowRect,
+  kDrawAnimatedRects,
+  kGetOpenFileName,
+  kShellExecute,
+  kMousePointer,
+  kSurfaceClear,
+  kGradientFill,
+  kPaintPicture,
+  kSurfaceRefresh,
   // A call made to a test's own double (a music player, say), named by its text.
   kNote,
 };

@@ -15,6 +15,7 @@ Text TestProfile::ReadString(const Text& section, const Text& key, const Text& f
 
 bool TestProfile::WriteString(const Text& section, const Text& key, const Text& value,
                               const Text& file) {
+  writes_.push_back({file, section, key, value});
   Set(file, section, key, value);
   return true;
 }

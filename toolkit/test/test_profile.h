@@ -2,9 +2,11 @@
 // test sets up, held in memory so that no run depends on the machine's disk.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "toolkit/profile.h"
 
@@ -15,6 +17,8 @@ class TestProfile final : public Profile {
   void Set(const Text& file, const Text& section, const Text& key, const Text& value);
   void AddReadableFile(const Text& path) { readable_.insert(path); }
   int Reads() const { return reads_; }
+  // Every write, in order: file, section, key, value.
+  const std::vector<std::array<Text, 4>>& Writes() const { return writes_; }
 
   Text ReadString(const Text& section, const Text& key, const Text& file) override;
   bool WriteString(const Text& section, const Text& key, const Text& value,
@@ -25,6 +29,7 @@ class TestProfile final : public Profile {
   std::map<std::tuple<Text, Text, Text>, Text> values_;
   std::set<Text> readable_;
   int reads_ = 0;
+  std::vector<std::array<Text, 4>> writes_;
 };
 
 }  // namespace tk::test

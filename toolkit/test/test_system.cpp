@@ -38,6 +38,7 @@ void TestSystem::DoEvents() {
   for (const auto& form : forms_) {
     for (const auto& t : form->Timers()) timers.push_back(t.get());
   }
+  for (TestTimer* t : dialogs_.Timers()) timers.push_back(t);
   for (TestTimer* t : timers) t->TickIfDue();
 }
 
@@ -106,6 +107,7 @@ Hwnd TestSystem::FindWindow(const Text& title) {
   for (const auto& form : forms_) {
     if (form->Design().caption == title) return form->WindowHandle();
   }
+  if (const Hwnd dialog = dialogs_.FindForm(title)) return dialog;
   const auto& others = config_.existing_windows;
   return std::find(others.begin(), others.end(), title) != others.end() ? 1 : 0;
 }

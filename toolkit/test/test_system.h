@@ -12,8 +12,8 @@
 
 #include "toolkit/raster.h"
 #include "toolkit/test/recorder.h"
+#include "toolkit/test/test_dialog.h"
 #include "toolkit/test/test_profile.h"
-#include "toolkit/inert_dialog.h"
 #include "toolkit/toolkit.h"
 
 namespace tk::test {
@@ -85,7 +85,7 @@ class TestSystem final : public System, private Gdi {
   // --- System ---
   Form& CreateForm(const FormDesign& design) override;
   Gdi& Graphics() override { return *this; }
-  DialogSystem& Dialogs() override { return dialogs_; }
+  TestDialogSystem& Dialogs() override { return dialogs_; }
   int ScreenWidthTwips() const override { return config_.screen_width * config_.twips_per_pixel; }
   int ScreenHeightTwips() const override { return config_.screen_height * config_.twips_per_pixel; }
   int TwipsPerPixelX() const override { return config_.twips_per_pixel; }
@@ -124,7 +124,7 @@ class TestSystem final : public System, private Gdi {
 
   Config config_;
   Recorder log_;
-  inert::InertDialogSystem dialogs_;
+  TestDialogSystem dialogs_{*this};
   TestProfile profile_;
   std::vector<std::unique_ptr<TestForm>> forms_;
   std::map<Hdc, TestPictureBox*> pictures_;
