@@ -59,7 +59,8 @@ std::string Items(HWND combo, LRESULT count) {
     if (SendMessageA(combo, CB_GETLBTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof item)) {
       SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
     }
-    items += (i ? "," : "") + std::string(item);
+    if (i) items += ',';
+    items += item;
   }
   return items;
 }
