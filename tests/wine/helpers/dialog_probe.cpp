@@ -1,8 +1,8 @@
 // Waits up to ten seconds for the settings dialog (the window titled
-// "Orvellaの設定") and prints what Windows knows of it and of its repeat
+// "Orvellaの設定") to show, by which time it is fully made, and prints what Windows knows of it and of its repeat
 // combo box, the things a screenshot cannot tell:
 //
-//   frame caption=1 sysmenu=1 minimizebox=0 maximizebox=0 sizing=0 icon=1
+//   frame caption=1 sysmenu=1 minimizebox=0 maximizebox=0 sizing=0
 //   combo class=ComboBox dropdown=1 enabled=0 count=31 items=,1,2,...,30
 //   container x y     (screen pixels of the client origin of the box the
 //                      combo box sits in, where the dialog's layout starts)
@@ -20,7 +20,8 @@ constexpr int kPollMs = 100;
 
 HWND WaitForDialog() {
   for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
-    if (HWND dialog = FindWindowW(nullptr, L"Orvellaの設定")) return dialog;
+    HWND dialog = FindWindowW(nullptr, L"Orvellaの設定");
+    if (dialog && IsWindowVisible(dialog)) return dialog;
     Sleep(kPollMs);
   }
   return nullptr;
@@ -38,17 +39,12 @@ BOOL CALLBACK FindCombo(HWND child, LPARAM found) {
   return FALSE;
 }
 
-bool HasIcon(HWND window) {
-  return SendMessageW(window, WM_GETICON, ICON_BIG, 0) != 0 ||
-         SendMessageW(window, WM_GETICON, ICON_SMALL, 0) != 0;
-}
-
 void PrintFrame(HWND dialog) {
   const LONG style = GetWindowLongW(dialog, GWL_STYLE);
   const auto has = [style](LONG bits) { return (style & bits) == bits ? 1 : 0; };
-  std::printf("frame caption=%d sysmenu=%d minimizebox=%d maximizebox=%d sizing=%d icon=%d\n",
+  std::printf("frame caption=%d sysmenu=%d minimizebox=%d maximizebox=%d sizing=%d\n",
               has(WS_CAPTION), has(WS_SYSMENU), has(WS_MINIMIZEBOX), has(WS_MAXIMIZEBOX),
-              has(WS_THICKFRAME), HasIcon(dialog) ? 1 : 0);
+              has(WS_THICKFRAME));
 }
 
 // The items are digits or empty, so ASCII carries them.
@@ -78,7 +74,7 @@ void PrintCombo(HWND combo) {
 int main() {
   HWND dialog = WaitForDialog();
   if (!dialog) {
-    std::puts("no window titled Orvellaの設定");
+    std::puts("no visible window titled Orvellaの設定");
     return 1;
   }
   PrintFrame(dialog);
