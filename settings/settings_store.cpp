@@ -19,29 +19,6 @@ std::u16string_view TrimBlanks(std::u16string_view s) {
   return s;
 }
 
-// Plain decimal notation: an optional sign, then digits with an optional
-// fraction ("7", "-0.5", "2.", ".5"). No exponent, no thousands separators, no
-// blank after the sign. Nothing when the text is anything else.
-std::optional<num::Double> DecimalOf(std::u16string_view text) {
-  text = TrimBlanks(text);
-  std::string ascii;
-  if (!text.empty() && (text.front() == u'+' || text.front() == u'-')) {
-    if (text.front() == u'-') ascii = "-";
-    text.remove_prefix(1);
-  }
-  for (const char16_t c : text) {
-    if (!IsDigit(c) && c != u'.') return std::nullopt;
-    ascii += static_cast<char>(c);
-  }
-  // Takes the form apart from the characters: digits, at most one point, not
-  // a point alone.
-  num::Double value = 0;
-  const char* const last = ascii.data() + ascii.size();
-  const auto [end, error] = std::from_chars(ascii.data(), last, value);
-  if (error != std::errc() || end != last) return std::nullopt;
-  return value;
-}
-
 // Rounded down into 16 bits; nothing when the text is no number or out of range.
 std::optional<num::Integer> IntegerOf(const tk::Text& text) {
   const auto value = DecimalOf(text);
@@ -69,6 +46,26 @@ void ReadMusicFile(Settings& settings, tk::Profile& profile) {
 }
 
 }  // namespace
+
+std::optional<num::Double> DecimalOf(std::u16string_view text) {
+  text = TrimBlanks(text);
+  std::string ascii;
+  if (!text.empty() && (text.front() == u'+' || text.front() == u'-')) {
+    if (text.front() == u'-') ascii = "-";
+    text.remove_prefix(1);
+  }
+  for (const char16_t c : text) {
+    if (!IsDigit(c) && c != u'.') return std::nullopt;
+    ascii += static_cast<char>(c);
+  }
+  // Takes the form apart from the characters: digits, at most one point, not
+  // a point alone.
+  num::Double value = 0;
+  const char* const last = ascii.data() + ascii.size();
+  const auto [end, error] = std::from_chars(ascii.data(), last, value);
+  if (error != std::errc() || end != last) return std::nullopt;
+  return value;
+}
 
 void LoadSettings(Settings& settings, tk::Profile& profile, const tk::Text& app_folder) {
   // Joined as reported, so a root folder gives two separators in a row. A

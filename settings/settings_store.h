@@ -10,6 +10,9 @@
 // in the system's code page; the numbers are written in sign-position form.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "settings/settings.h"
 #include "toolkit/numeric.h"
 #include "toolkit/profile.h"
@@ -42,6 +45,12 @@ tk::Text FolderOfPath(const tk::Text& path);
 // Whether the file can be opened for reading; one trailing folder separator is
 // ignored, and a folder gives false.
 bool FileExists(tk::Profile& profile, const tk::Text& path);
+
+// A number in plain decimal notation, blanks around it allowed: an optional
+// sign, then digits with an optional fraction ("7", "-0.5", "2.", ".5"). No
+// exponent, no thousands separators, no blank after the sign. Nothing when the
+// text is anything else, the empty text included.
+std::optional<num::Double> DecimalOf(std::u16string_view text);
 
 // The digits after one character for the sign: " 12", " 0", "-3".
 tk::Text SignPositionForm(num::Integer value);

@@ -3,6 +3,7 @@
 #include "scene/saver.h"
 #include "startup/command_line.h"
 #include "scene/saver_window.h"
+#include "settings/orvella_p.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -10,12 +11,11 @@ namespace orvella {
 namespace {
 
 constexpr char16_t kSaverTitle[] = u"Orvella_Main";
-constexpr char16_t kDialogTitle[] = u"Orvellaの設定";
 
 // Both look-ups are made every time, whichever would already decide.
 bool AnotherInstanceOnScreen(tk::System& sys) {
   const bool saver = sys.FindWindow(kSaverTitle) != 0;
-  const bool dialog = sys.FindWindow(kDialogTitle) != 0;
+  const bool dialog = sys.FindWindow(kDialogCaption) != 0;
   return saver || dialog;
 }
 
@@ -33,12 +33,16 @@ void Main(tk::System& sys, Settings& settings, Music& music) {
   const Face face = FaceOf(tail);
   if (AnotherInstanceOnScreen(sys) || LosesTheClaim(sys, face)) sys.End();
 
-  // The preview and the settings dialog come with their own windows; until
-  // then those modes end here, as an unrecognised switch does.
+  // The preview comes with its own window; until then that mode ends here,
+  // as an unrecognised switch does.
   if (face == Face::kPreview) sys.End();
 
   LoadSettings(settings, sys.PrivateProfile(), sys.AppFolder());
-  if (face == Face::kDialog) sys.End();
+  if (face == Face::kDialog) {
+    Orvella_P dialog(sys, settings);
+    dialog.Show();
+    sys.End();
+  }
   if (face == Face::kNone) sys.End();
 
   if (mode == u'S') sys.ShowCursor(false);

@@ -15,11 +15,12 @@ using orvella::testing::RunProgram;
 using tk::test::Op;
 using tk::test::TestSystem;
 
-enum class Mode { kSaverCursorHidden, kSaverCursorShown, kEndsAtOnce };
+enum class Mode { kSaverCursorHidden, kSaverCursorShown, kDialog, kEndsAtOnce };
 
 struct Started {
   Outcome outcome;
   bool saver_shown;
+  bool dialog_shown;
   int cursor_hides;
   std::size_t window_lookups;
 };
@@ -31,11 +32,13 @@ Started Start(const std::u16string& tail, std::vector<tk::Text> other_windows = 
   const Outcome outcome = RunProgram(sys, music);
   int hides = 0;
   for (const auto& c : sys.Log().Only(Op::kShowCursor)) hides += c[0] == 0;
-  return {outcome, sys.LastForm() && sys.LastForm()->Shown(), hides,
+  return {outcome, sys.LastForm() && sys.LastForm()->Shown(),
+          sys.Log().Count(Op::kShowModal) == 1, hides,
           sys.Log().Count(Op::kFindWindow)};
 }
 
 Mode ModeOf(const Started& run) {
+  if (run.dialog_shown && !run.saver_shown && run.cursor_hides == 0) return Mode::kDialog;
   if (run.outcome == Outcome::kEnded && !run.saver_shown) return Mode::kEndsAtOnce;
   EXPECT_EQ(run.outcome, Outcome::kStillRunning);
   EXPECT_TRUE(run.saver_shown);
@@ -50,10 +53,10 @@ TEST(CommandLine, TheSecondCharacterSelectsTheMode) {
       {u"/s", Mode::kSaverCursorHidden},     {u"/S", Mode::kSaverCursorHidden},
       {u"-s", Mode::kSaverCursorHidden},     {u"/s:1234", Mode::kSaverCursorHidden},
       {u"xs", Mode::kSaverCursorHidden},     {u"", Mode::kSaverCursorShown},
-      // The preview and the dialog have no windows yet and end at once.
+      // The preview has no window yet and ends at once.
       {u"/p 1234", Mode::kEndsAtOnce},       {u"/P:1234", Mode::kEndsAtOnce},
-      {u"-p 1234", Mode::kEndsAtOnce},       {u"/c", Mode::kEndsAtOnce},
-      {u"/c:1234", Mode::kEndsAtOnce},       {u"-C", Mode::kEndsAtOnce},
+      {u"-p 1234", Mode::kEndsAtOnce},       {u"/c", Mode::kDialog},
+      {u"/c:1234", Mode::kDialog},           {u"-C", Mode::kDialog},
       {u"/a 1234", Mode::kEndsAtOnce},       {u"/x", Mode::kEndsAtOnce},
       {u"s", Mode::kEndsAtOnce},             {u"S", Mode::kEndsAtOnce},
       {u" ", Mode::kEndsAtOnce},             {u"/ s", Mode::kEndsAtOnce},

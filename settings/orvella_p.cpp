@@ -1,0 +1,124 @@
+// The settings dialog's behaviour: its initial state, the choices, the file
+// chooser, Save and Cancel, the link and the zoom effects.
+#include "settings/orvella_p.h"
+
+#include "settings/repeat_text.h"
+#include "settings/settings_store.h"
+
+namespace orvella {
+namespace {
+
+constexpr int kLastTrack = 30;
+
+// A screen coordinate as a 16-bit one; one that does not fit is not taken.
+num::Integer CoordinateOr0(int pixels) {
+  return num::ToInteger(static_cast<double>(pixels)).value_or(0);
+}
+
+}  // namespace
+
+void Orvella_P::Show() {
+  Load();
+  form_.ShowModal();
+}
+
+template <std::size_t N>
+void Orvella_P::Mark(const std::array<tk::Image*, N>& group, int index, bool chosen) {
+  if (index < 0 || index >= static_cast<int>(N)) return;
+  group[static_cast<std::size_t>(index)]->SetPictureFrom(*Img_Ra[chosen ? 1 : 0]);
+}
+
+void Orvella_P::Load() {
+  form_.Move((sys_.ScreenWidthTwips() - kWidth) / 2, (sys_.ScreenHeightTwips() - kHeight) / 3);
+  for (const auto& button : buttons_) button->Initialize();
+  BGM_Repeat->SetEnabled(false);
+  Mark(Img_Data, settings_.DataMode, true);
+  Mark(Img_Data, settings_.DataMode ^ 1, false);
+  for (int i = 0; i < static_cast<int>(Img_BGM.size()); ++i) Mark(Img_BGM, i, false);
+  Mark(Img_BGM, settings_.BgmKind, true);
+  if (settings_.BgmKind == 1) BGM_Repeat->SetEnabled(true);
+  Cmd_File->SetEnabled(num::ToBoolean(settings_.BgmKind == 2));
+  BGM_Repeat->SetText(ListText(settings_.BgmRepeat));
+  for (int track = 0; track <= kLastTrack; ++track) {
+    BGM_Repeat->AddItem(ListText(static_cast<num::Integer>(track)));
+  }
+  lbl_Fname->SetCaption(settings_.BgmFile);
+  tk::Point pointer;
+  const bool known = dialogs_.GetCursorPos(pointer);
+  OpenFromX = known ? CoordinateOr0(pointer.x) : 0;
+  OpenFromY = known ? CoordinateOr0(pointer.y) : 0;
+  ZoomOpenEffect(form_.WindowHandle());
+  dialogs_.SetMousePointer(tk::MousePointer::kDefault);
+}
+
+void Orvella_P::ChooseMusic(int i) {
+  settings_.BgmKind = static_cast<num::Integer>(i);
+  Cmd_File->SetEnabled(num::kFalse);
+  BGM_Repeat->SetEnabled(false);
+  for (int member = 0; member < static_cast<int>(Img_BGM.size()); ++member) {
+    Mark(Img_BGM, member, false);
+  }
+  Mark(Img_BGM, i, true);
+  if (i == 1) BGM_Repeat->SetEnabled(true);
+  if (i == 2) Cmd_File->SetEnabled(num::kTrue);
+}
+
+void Orvella_P::ChooseData(int i) {
+  settings_.DataMode = static_cast<num::Integer>(i);
+  Mark(Img_Data, i, true);
+  Mark(Img_Data, i ^ 1, false);
+}
+
+// The chosen file is not checked: the next start forgets one that cannot be
+// opened.
+void Orvella_P::ChooseFile() {
+  const auto chosen = dialogs_.GetOpenFileName({.owner = form_.WindowHandle(),
+                                                .filter_description = u"BGMﾌｧｲﾙ (MP3 WAV)",
+                                                .filter_pattern = u"*.MP3;*.WAV",
+                                                .initial_folder = settings_.BgmDir,
+                                                .title = u"ﾌｧｲﾙを開く"});
+  if (!chosen) return;
+  settings_.BgmFile = *chosen;
+  lbl_Fname->SetCaption(settings_.BgmFile);
+  settings_.BgmDir = FolderOfPath(settings_.BgmFile);
+}
+
+// The repeat box is read whether or not it is enabled.
+void Orvella_P::Save() {
+  tk::Profile& profile = sys_.PrivateProfile();
+  const tk::Text& file = settings_.IniFile;
+  WriteIniValue(profile, kSettingsSection, kDataModeKey, SignPositionForm(settings_.DataMode),
+                file);
+  WriteIniValue(profile, kSettingsSection, kBgmKindKey, SignPositionForm(settings_.BgmKind), file);
+  settings_.BgmRepeat = RepeatOf(BGM_Repeat->CurrentText());
+  WriteIniValue(profile, kSettingsSection, kBgmRepeatKey, SignPositionForm(settings_.BgmRepeat),
+                file);
+  WriteIniValue(profile, kSettingsSection, kBgmFileKey, settings_.BgmFile, file);
+  form_.Unload();
+}
+
+void Orvella_P::Cancel() { form_.Unload(); }
+
+void Orvella_P::OpenMakersPage() {
+  dialogs_.SetMousePointer(tk::MousePointer::kHourglass);
+  dialogs_.ShellExecute(form_.WindowHandle(), u"open", lbl_URL->Caption(), {}, {},
+                        tk::kSwShowNormal);
+  dialogs_.SetMousePointer(tk::MousePointer::kDefault);
+}
+
+// Both zooms use the point saved at load, wherever the pointer is by then.
+void Orvella_P::ZoomOpenEffect(tk::Hwnd window) {
+  const tk::Rect point{OpenFromX, OpenFromY, OpenFromX, OpenFromY};
+  tk::Rect outline;
+  dialogs_.GetWindowRect(window, outline);
+  dialogs_.DrawAnimatedRects(window, tk::kIdaniCaption, point, outline);
+}
+
+void Orvella_P::ZoomCloseEffect(tk::Hwnd window) {
+  const tk::Rect point{OpenFromX, OpenFromY, OpenFromX, OpenFromY};
+  tk::Rect outline;
+  dialogs_.GetWindowRect(window, outline);
+  dialogs_.DrawAnimatedRects(window, tk::kIdaniCaption, outline, point);
+}
+
+}  // namespace orvella
