@@ -1,0 +1,242 @@
+// Orvella.scr /c under Wine: the settings dialog as Windows makes it (a real
+// combo box, a frame without minimise and maximise buttons), its pictures on
+// the screen, and its three ways out: Save writes the four keys into the
+// Shift-JIS settings file beside the program, Cancel and the close box write
+// nothing; each ends the program. The helper dialog_probe reports what
+// Windows knows of the dialog and where its layout starts on the screen; the
+// clicks go there through X, as a user's would.
+#include <QColor>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "helper_program.h"
+#include "program.h"
+#include "screen.h"
+#include "wine_test.h"
+
+namespace wine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The keys in Shift-JIS: 惑星ﾃﾞｰﾀ, BGM区分, BGMﾘﾋﾟｰﾄ, BGMﾌｧｲﾙ.
+const std::string kDataKey = "\x98\x66\x90\xAF\xC3\xDE\xB0\xC0";
+const std::string kKindKey = "BGM\x8B\xE6\x95\xAA";
+const std::string kRepeatKey = "BGM\xD8\xCB\xDF\xB0\xC4";
+const std::string kFileKey = "BGM\xCC\xA7\xB2\xD9";
+
+// Music CD, track 7 repeated; the data lines on (the default).
+const std::string kMusicCdIni =
+    "[Section]\r\n" + kKindKey + "= 1\r\n" + kRepeatKey + "= 7\r\n";
+
+constexpr milliseconds kClickSettles{300};
+
+// A control's place in twips of the box that holds the dialog's layout.
+struct TwipsPlace {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+constexpr int kTwipsPerPixel = 15;
+constexpr TwipsPlace kDataOff{5880, 780, 330, 195};  // the "なし" of the data choice
+constexpr TwipsPlace kSave{6660, 2580, 1215, 375};   // "設定"
+constexpr TwipsPlace kCancel{6660, 3000, 1215, 375};  // "ｷｬﾝｾﾙ"
+
+e2e::Point CentreOf(e2e::Point origin, TwipsPlace place) {
+  return {origin.x + (place.left + place.width / 2) / kTwipsPerPixel,
+          origin.y + (place.top + place.height / 2) / kTwipsPerPixel};
+}
+
+// The pointer rests over the control before the button goes down, as a
+// user's does: an image button that gets the focus without the pointer over
+// it takes the release for a mere focus and raises no Click.
+bool ClickOn(const e2e::VirtualDisplay& display, e2e::Point origin, TwipsPlace place) {
+  const e2e::Point at = CentreOf(origin, place);
+  if (!e2e::Xdotool(display, {"mousemove", std::to_string(at.x), std::to_string(at.y)})) {
+    return false;
+  }
+  e2e::SleepFor(kClickSettles);
+  return e2e::Xdotool(display, {"click", "1"});
+}
+
+std::optional<e2e::Point> ContainerOrigin(const std::string& probe_output) {
+  std::istringstream lines(probe_output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string word;
+    e2e::Point origin{};
+    if (words >> word && word == "container" && words >> origin.x >> origin.y) return origin;
+  }
+  return std::nullopt;
+}
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The file's lines, a value without the blanks around it: Wine's profile
+// functions drop the blank that leads the written " 0", which Windows' keep.
+std::vector<std::string> SettingsLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::istringstream in(Contents(file));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t equals = line.find('=');
+    if (equals != std::string::npos) {
+      const std::size_t value = line.find_first_not_of(' ', equals + 1);
+      line = line.substr(0, equals + 1) + (value == std::string::npos ? "" : line.substr(value));
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class WineDialog : public WineTest {
+ protected:
+  // Starts the dialog over the settings file and waits until it shows; the
+  // probe's report, or nothing when it never came.
+  std::optional<HelperRun> StartDialog(const std::vector<std::string>& args, const std::string& ini,
+                                       const std::vector<std::string>& probe_args = {}) {
+    dialog_ = &StartSaver(args, ini);
+    if (!dialog_->Started()) return std::nullopt;
+    HelperRun probe = RunHelper("dialog_probe", probe_args);
+    if (probe.exit_code != 0) {
+      ADD_FAILURE() << "no dialog: " << probe.output;
+      return std::nullopt;
+    }
+    return probe;
+  }
+
+  e2e::Process* dialog_ = nullptr;
+};
+
+bool Near(QColor c, int r, int g, int b) {
+  constexpr int kTolerance = 24;
+  return std::abs(c.red() - r) <= kTolerance && std::abs(c.green() - g) <= kTolerance &&
+         std::abs(c.blue() - b) <= kTolerance;
+}
+
+TEST_F(WineDialog, ShowsTheSettingsInAFixedFrameWithARealComboBox) {
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, kMusicCdIni);
+  ASSERT_TRUE(probe.has_value());
+  EXPECT_NE(probe->output.find("frame caption=1 sysmenu=1 minimizebox=0 maximizebox=0 sizing=0"),
+            std::string::npos)
+      << probe->output;
+  // Enabled for the music CD, showing the track; the empty item for 0 first
+  // (the count tells that none follows).
+  std::string items;
+  for (int track = 1; track <= 30; ++track) items += "," + std::to_string(track);
+  EXPECT_NE(probe->output.find("combo class=ComboBox dropdown=1 enabled=1 count=31 text=7 items=" +
+                               items),
+            std::string::npos)
+      << probe->output;
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+
+  const std::optional<QImage> shot = Shot();
+  ASSERT_TRUE(shot.has_value());
+  const auto at = [&](int dx, int dy) { return shot->pixelColor(origin->x + dx, origin->y + dy); };
+  const e2e::Point o = *origin;
+  // The backdrop's Sun at the left, the music heading's white frame, the
+  // chosen mark at "音楽CD" and the blank one at "なし" below it.
+  EXPECT_GT(at(20, 120).red(), 200) << e2e::Describe(*shot, {o.x + 20, o.y + 120});
+  EXPECT_TRUE(Near(at(70, 20), 255, 255, 255)) << e2e::Describe(*shot, {o.x + 70, o.y + 20});
+  EXPECT_TRUE(Near(at(34, 62), 36, 96, 224)) << e2e::Describe(*shot, {o.x + 34, o.y + 62});
+  EXPECT_TRUE(Near(at(34, 82), 246, 246, 246)) << e2e::Describe(*shot, {o.x + 34, o.y + 82});
+  // The gradient around the box: lightest half-way down the dialog, dark at
+  // its top (the box sits 8 pixels and its 2-pixel border into the dialog).
+  EXPECT_TRUE(Near(at(-7, 109), 220, 220, 250)) << e2e::Describe(*shot, {o.x - 7, o.y + 109});
+  EXPECT_LT(at(-7, -8).red(), 40) << e2e::Describe(*shot, {o.x - 7, o.y - 8});
+  // "設定": the body of the image button inside its 4-pixel border, white
+  // at the top fading to the blue-grey tint at the bottom.
+  const QColor top = at(484, 176);
+  const QColor bottom = at(484, 192);
+  EXPECT_TRUE(Near(top, 245, 245, 248)) << e2e::Describe(*shot, {o.x + 484, o.y + 176});
+  EXPECT_TRUE(Near(bottom, 207, 206, 221)) << e2e::Describe(*shot, {o.x + 484, o.y + 192});
+  EXPECT_GT(top.red(), bottom.red() + 20);
+  EXPECT_GT(bottom.blue(), bottom.red());
+
+  ASSERT_TRUE(ClickOn(Display(), o, kCancel));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+}
+
+struct EndCase {
+  const char* name;
+  std::optional<TwipsPlace> button;  // nothing for the close box
+  bool saves;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class WineDialogEnd : public WineDialog, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(WineDialogEnd, EndsTheProgramWritingOnlyOnSave) {
+  const EndCase& c = GetParam();
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, kMusicCdIni);
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+
+  ASSERT_TRUE(ClickOn(Display(), *origin, kDataOff));
+  e2e::SleepFor(kClickSettles);
+  if (c.button) {
+    ASSERT_TRUE(ClickOn(Display(), *origin, *c.button));
+  } else {
+    EXPECT_EQ(RunHelper("dialog_probe", {"close"}).exit_code, 0);
+  }
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
+
+  const fs::path ini = SaverFolder(0) / "Orvella.ini";
+  if (!c.saves) {
+    EXPECT_EQ(Contents(ini), kMusicCdIni);
+    return;
+  }
+  EXPECT_EQ(SettingsLines(ini), (std::vector<std::string>{"[Section]", kKindKey + "=1",
+                                                          kRepeatKey + "=7", kDataKey + "=0",
+                                                          kFileKey + "="}));
+}
+
+const EndCase kEndCases[] = {
+    {"save", kSave, true},
+    {"cancel", kCancel, false},
+    {"close_box", std::nullopt, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, WineDialogEnd, testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SwitchCase {
+  const char* name;
+  const char* tail;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class WineDialogSwitch : public WineDialog, public testing::WithParamInterface<SwitchCase> {};
+
+// The control panel of Windows itself sends "/c:" and its window's handle.
+TEST_P(WineDialogSwitch, OpensTheDialog) {
+  ASSERT_TRUE(StartDialog({GetParam().tail}, "", {"close"}).has_value());
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_FALSE(fs::exists(SaverFolder(0) / "Orvella.ini")) << "the close box wrote the settings";
+}
+
+const SwitchCase kSwitchCases[] = {
+    {"plain", "/c"},
+    {"upper_case", "/C"},
+    {"with_the_control_panels_window", "/c:197334"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, WineDialogSwitch, testing::ValuesIn(kSwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wine
