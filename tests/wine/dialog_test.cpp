@@ -6,6 +6,8 @@
 // Windows knows of the dialog and where its layout starts on the screen; the
 // clicks go there through X, as a user's would.
 #include <QColor>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -118,10 +120,39 @@ class WineDialog : public WineTest {
   e2e::Process* dialog_ = nullptr;
 };
 
-bool Near(QColor c, int r, int g, int b) {
-  constexpr int kTolerance = 24;
-  return std::abs(c.red() - r) <= kTolerance && std::abs(c.green() - g) <= kTolerance &&
-         std::abs(c.blue() - b) <= kTolerance;
+constexpr milliseconds kDialogDrawn{5000};
+
+bool Dark(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 60; }
+
+// A pixel of the dialog, in pixels from its layout's origin, and the colour
+// it should have, give or take a little.
+struct Look {
+  const char* what;
+  int dx;
+  int dy;
+  QColor colour;
+};
+
+// With the music CD chosen. The box holding the layout sits 8 pixels and its
+// 2-pixel border into the dialog.
+const Look kLooks[] = {
+    {"the Sun of the backdrop", 20, 120, QColor(255, 193, 58)},
+    {"the white frame of the music heading", 70, 20, QColor(255, 255, 255)},
+    {"the chosen mark at 音楽CD", 34, 62, QColor(36, 96, 224)},
+    {"the blank mark at なし below it", 34, 82, QColor(246, 246, 246)},
+    {"the gradient, lightest half-way down the dialog", -7, 109, QColor(220, 220, 250)},
+    {"the gradient, black-blue at the top", -7, -8, QColor(6, 6, 36)},
+    // Inside the 4-pixel border of the button's picture.
+    {"the white top of 設定's body", 484, 176, QColor(245, 245, 248)},
+    {"the tinted bottom of 設定's body", 484, 192, QColor(207, 206, 221)},
+};
+
+bool Shows(const QImage& shot, e2e::Point origin, const Look& look) {
+  constexpr int kTolerance = 16;
+  const QColor c = shot.pixelColor(origin.x + look.dx, origin.y + look.dy);
+  return std::abs(c.red() - look.colour.red()) <= kTolerance &&
+         std::abs(c.green() - look.colour.green()) <= kTolerance &&
+         std::abs(c.blue() - look.colour.blue()) <= kTolerance;
 }
 
 TEST_F(WineDialog, ShowsTheSettingsInAFixedFrameWithARealComboBox) {
@@ -141,28 +172,20 @@ TEST_F(WineDialog, ShowsTheSettingsInAFixedFrameWithARealComboBox) {
   const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
   ASSERT_TRUE(origin.has_value()) << probe->output;
 
-  const std::optional<QImage> shot = Shot();
-  ASSERT_TRUE(shot.has_value());
-  const auto at = [&](int dx, int dy) { return shot->pixelColor(origin->x + dx, origin->y + dy); };
   const e2e::Point o = *origin;
-  // The backdrop's Sun at the left, the music heading's white frame, the
-  // chosen mark at "音楽CD" and the blank one at "なし" below it.
-  EXPECT_GT(at(20, 120).red(), 200) << e2e::Describe(*shot, {o.x + 20, o.y + 120});
-  EXPECT_TRUE(Near(at(70, 20), 255, 255, 255)) << e2e::Describe(*shot, {o.x + 70, o.y + 20});
-  EXPECT_TRUE(Near(at(34, 62), 36, 96, 224)) << e2e::Describe(*shot, {o.x + 34, o.y + 62});
-  EXPECT_TRUE(Near(at(34, 82), 246, 246, 246)) << e2e::Describe(*shot, {o.x + 34, o.y + 82});
-  // The gradient around the box: lightest half-way down the dialog, dark at
-  // its top (the box sits 8 pixels and its 2-pixel border into the dialog).
-  EXPECT_TRUE(Near(at(-7, 109), 220, 220, 250)) << e2e::Describe(*shot, {o.x - 7, o.y + 109});
-  EXPECT_LT(at(-7, -8).red(), 40) << e2e::Describe(*shot, {o.x - 7, o.y - 8});
-  // "設定": the body of the image button inside its 4-pixel border, white
-  // at the top fading to the blue-grey tint at the bottom.
-  const QColor top = at(484, 176);
-  const QColor bottom = at(484, 192);
-  EXPECT_TRUE(Near(top, 245, 245, 248)) << e2e::Describe(*shot, {o.x + 484, o.y + 176});
-  EXPECT_TRUE(Near(bottom, 207, 206, 221)) << e2e::Describe(*shot, {o.x + 484, o.y + 192});
-  EXPECT_GT(top.red(), bottom.red() + 20);
-  EXPECT_GT(bottom.blue(), bottom.red());
+  // The dialog paints its controls one by one after it shows.
+  const auto all_drawn = [o](const QImage& shot) {
+    return std::all_of(std::begin(kLooks), std::end(kLooks),
+                       [&](const Look& look) { return Shows(shot, o, look); });
+  };
+  const std::optional<QImage> shot = ShotWhen(kDialogDrawn, all_drawn);
+  ASSERT_TRUE(shot.has_value());
+  for (const Look& look : kLooks) {
+    EXPECT_TRUE(Shows(*shot, o, look))
+        << look.what << ": " << e2e::Describe(*shot, {o.x + look.dx, o.y + look.dy});
+  }
+  EXPECT_GT(e2e::Count(*shot, QRect(o.x + 114, o.y + 54, 20, 16), Dark), 0)
+      << "no track number in the combo box";
 
   ASSERT_TRUE(ClickOn(Display(), o, kCancel));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
