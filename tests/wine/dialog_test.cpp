@@ -35,6 +35,7 @@ const std::string kMusicCdIni =
     "[Section]\r\n" + kKindKey + "= 1\r\n" + kRepeatKey + "= 7\r\n";
 
 constexpr milliseconds kClickSettles{300};
+constexpr milliseconds kChooserCloses{1500};
 
 // A control's place in twips of the box that holds the dialog's layout.
 struct TwipsPlace {
@@ -46,6 +47,8 @@ struct TwipsPlace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr TwipsPlace kDataOff{5880, 780, 330, 195};  // the "なし" of the data choice
+constexpr TwipsPlace kMusicFile{660, 1440, 900, 195};  // "MP3、WAV"
+constexpr TwipsPlace kChooseFile{1680, 1380, 555, 315};  // "..."
 constexpr TwipsPlace kSave{6660, 2580, 1215, 375};   // "設定"
 constexpr TwipsPlace kCancel{6660, 3000, 1215, 375};  // "ｷｬﾝｾﾙ"
 
@@ -189,6 +192,44 @@ TEST_F(WineDialog, ShowsTheSettingsInAFixedFrameWithARealComboBox) {
 
   ASSERT_TRUE(ClickOn(Display(), o, kCancel));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+}
+
+// Wine's drive Z: is the root of the file system.
+std::string WindowsPath(const fs::path& path) {
+  std::string windows = "Z:" + path.string();
+  for (char& c : windows) {
+    if (c == '/') c = '\\';
+  }
+  return windows;
+}
+
+// The file chooser gets its file type and title through the ANSI code page,
+// and gives back a name that is not ASCII the same way: 曲 is 8B C8 in
+// Shift-JIS.
+TEST_F(WineDialog, SavesTheMusicFileChosenInTheSystemsFileChooser) {
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, "");
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+  const fs::path folder = SaverFolder(0);
+  std::ofstream(folder / "曲.mp3") << "";
+
+  ASSERT_TRUE(ClickOn(Display(), *origin, kMusicFile));
+  ASSERT_TRUE(ClickOn(Display(), *origin, kChooseFile));
+  const HelperRun chooser = RunHelper("file_chooser", {WindowsPath(folder / "曲.mp3")});
+  ASSERT_EQ(chooser.exit_code, 0) << chooser.output;
+  EXPECT_NE(chooser.output.find("filter=BGMﾌｧｲﾙ (MP3 WAV)"), std::string::npos) << chooser.output;
+  // Without a file so far, the program's own folder.
+  EXPECT_NE(chooser.output.find("folder=" + folder.filename().string()), std::string::npos)
+      << chooser.output;
+  e2e::SleepFor(kChooserCloses);
+  ASSERT_TRUE(ClickOn(Display(), *origin, kSave));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
+
+  const std::string chosen = WindowsPath(folder) + "\\\x8B\xC8.mp3";
+  EXPECT_EQ(SettingsLines(folder / "Orvella.ini"),
+            (std::vector<std::string>{"[Section]", kDataKey + "=1", kKindKey + "=2",
+                                      kRepeatKey + "=0", kFileKey + "=" + chosen}));
 }
 
 struct EndCase {
