@@ -202,7 +202,9 @@ struct GradientRect {
 // The surface of a user-made control: a child window of its own with a
 // persistent image (drawing shows at Refresh), which can take the focus. Its
 // mouse events come to its handlers; so do those of the labels on it, which
-// have no window of their own.
+// have no window of their own. A button pressed on it gives it the focus
+// first (got_focus before mouse_down), as Windows' controls take it; it loses
+// the focus when another window of the program takes it.
 class ControlSurface {
  public:
   virtual ~ControlSurface() = default;
@@ -268,6 +270,9 @@ class DialogForm : public Container {
   // Shows the form and handles messages until it has been unloaded.
   virtual void ShowModal() = 0;
   // Runs the unload handler, then destroys the window (which ends ShowModal).
+  // May be called from inside a handler of one of the form's controls (Save
+  // and Cancel are image button clicks): the controls' objects stay valid
+  // until that handler has returned.
   virtual void Unload() = 0;
   virtual void SetUnload(std::function<void()> handler) = 0;
   // The close box; without a handler the backend unloads the form.

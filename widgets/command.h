@@ -54,7 +54,6 @@ class Command {
   void OnClick(std::function<void()> handler) { click_ = std::move(handler); }
 
   std::uint8_t ButtonState() const { return button_state_; }
-  bool LeftDown() const { return left_down_; }
   bool Reversed() const { return reversed_; }
 
  private:

@@ -179,7 +179,8 @@ class TestDialogForm final : public TestContainerOf<DialogForm> {
   int ScaleHeight() const override;
   void Line(int x1, int y1, int x2, int y2, Colour colour) override;
   void SetPaint(std::function<void()> handler) override { paint_ = std::move(handler); }
-  // Paints, then yields until the form has been unloaded.
+  // Paints, then yields until the form has been unloaded: a test acts from
+  // the yields (TestSystem::OnEveryYield) or ends the wait with StopAtYield.
   void ShowModal() override;
   void Unload() override;
   void SetUnload(std::function<void()> handler) override { unload_ = std::move(handler); }
