@@ -32,8 +32,9 @@ Win32ComboBox::~Win32ComboBox() {
 }
 
 Text Win32ComboBox::CurrentText() const {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window_, text.data(), static_cast<int>(text.size()))));
+  const int length = GetWindowTextLengthW(window_);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(window_, text.data(), length + 1);
   return FromWide(text.c_str());
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/win32/image.h"
 #include "toolkit/win32/picture_frame.h"
 #include "toolkit/win32/text_label.h"
+#include "toolkit/win32/window.h"
 #include "toolkit/win32/windowless.h"
 
 namespace tk::win32 {
@@ -70,11 +71,10 @@ void ContainerOf<Base>::PaintBehind(HDC dc, const RECT& area) {
 
 template <typename Base>
 void ContainerOf<Base>::Paint(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  PaintOwn(dc);
-  windowless_.Paint(dc);
-  EndPaint(window, &paint);
+  PaintWindow(window, [this](HDC dc, const RECT&) {
+    PaintOwn(dc);
+    windowless_.Paint(dc);
+  });
 }
 
 template <typename Base>

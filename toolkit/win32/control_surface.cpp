@@ -100,11 +100,10 @@ void Win32ControlSurface::Invalidate(const RECT& rect) {
 }
 
 void Win32ControlSurface::Paint(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  BitBlt(dc, 0, 0, image_.Width(), image_.Height(), image_.Dc(), 0, 0, SRCCOPY);
-  labels_.Paint(dc);
-  EndPaint(window, &paint);
+  PaintWindow(window, [this](HDC dc, const RECT&) {
+    BitBlt(dc, 0, 0, image_.Width(), image_.Height(), image_.Dc(), 0, 0, SRCCOPY);
+    labels_.Paint(dc);
+  });
 }
 
 // Also sent while the window is made, at the size the image already has.

@@ -25,7 +25,9 @@ HICON ProgramIcon(int size_metric) {
 
 Win32DialogForm::Win32DialogForm(const DialogFormDesign& design, TwipsPerPixel twips,
                                  PictureStore& pictures)
-    : ContainerOf(twips, pictures), back_colour_(design.back_colour), image_(0, 0, design.back_colour) {
+    : ContainerOf(twips, pictures),
+      back_colour_(design.back_colour),
+      image_(0, 0, design.back_colour) {
   const WindowPlace place{.width = TwipsToPixels(design.width, twips.x),
                           .height = TwipsToPixels(design.height, twips.y)};
   window_ = CreateOwnedWindow(0, ToAnsi(design.caption).c_str(), kStyle, place, nullptr, this);

@@ -124,12 +124,11 @@ void Win32Form::Invalidate(const RECT& rect) {
 }
 
 void Win32Form::Paint(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  SetDCBrushColor(dc, back_colour_);
-  FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-  for (const auto& label : labels_) label->Paint(dc);
-  EndPaint(window, &paint);
+  PaintWindow(window, [this](HDC dc, const RECT& dirty) {
+    SetDCBrushColor(dc, back_colour_);
+    FillRect(dc, &dirty, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    for (const auto& label : labels_) label->Paint(dc);
+  });
 }
 
 LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

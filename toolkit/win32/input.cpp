@@ -62,7 +62,9 @@ void DeliverKey(const InputHandlers& handlers, WPARAM virtual_key) {
 }
 
 std::optional<MouseMessage> ReadMouse(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_MOUSEMOVE) return MouseMessage{MouseAction::kMove, EventAt(lparam, ButtonsHeld(wparam))};
+  if (message == WM_MOUSEMOVE) {
+    return MouseMessage{MouseAction::kMove, EventAt(lparam, ButtonsHeld(wparam))};
+  }
   const std::optional<int> button = ButtonOf(message);
   if (!button) return std::nullopt;
   const MouseAction action = IsButtonUp(message) ? MouseAction::kUp : MouseAction::kDown;
@@ -78,7 +80,8 @@ std::optional<LRESULT> DeliverMouse(const InputHandlers& handlers, UINT message,
                                     LPARAM lparam) {
   const std::optional<MouseMessage> mouse = ReadMouse(message, wparam, lparam);
   if (!mouse || mouse->action == MouseAction::kUp) return std::nullopt;
-  const auto& handler = mouse->action == MouseAction::kMove ? handlers.mouse_move : handlers.mouse_down;
+  const auto& handler =
+      mouse->action == MouseAction::kMove ? handlers.mouse_move : handlers.mouse_down;
   if (handler) handler(mouse->event);
   return MouseHandled(message);
 }

@@ -17,19 +17,9 @@
 #include <cstring>
 #include <string>
 
+#include "wait_for_window.h"
+
 namespace {
-
-constexpr int kWaitMs = 10000;
-constexpr int kPollMs = 100;
-
-HWND WaitForDialog() {
-  for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
-    HWND dialog = FindWindowW(nullptr, L"Orvellaの設定");
-    if (dialog && IsWindowVisible(dialog)) return dialog;
-    Sleep(kPollMs);
-  }
-  return nullptr;
-}
 
 std::string ClassOf(HWND window) {
   char name[64] = {};
@@ -92,7 +82,7 @@ void PrintCombo(HWND combo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  HWND dialog = WaitForDialog();
+  HWND dialog = wine_helpers::WaitForVisibleWindow(L"Orvellaの設定");
   if (!dialog) {
     std::puts("no visible window titled Orvellaの設定");
     return 1;

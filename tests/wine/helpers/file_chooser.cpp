@@ -12,10 +12,9 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "wait_for_window.h"
 
-constexpr int kWaitMs = 10000;
-constexpr int kPollMs = 100;
+namespace {
 
 // The controls of the open-file dialog, with their fixed identifiers: the
 // file types, the folder, and the file name as the Explorer-style dialog and
@@ -24,15 +23,6 @@ constexpr int kFileTypes = 0x470;     // cmb1
 constexpr int kLookIn = 0x471;        // cmb2
 constexpr int kFileNameCombo = 0x47c; // cmb13
 constexpr int kFileNameEdit = 0x480;  // edt1
-
-HWND WaitForChooser() {
-  for (int waited = 0; waited < kWaitMs; waited += kPollMs) {
-    HWND chooser = FindWindowW(nullptr, L"ﾌｧｲﾙを開く");
-    if (chooser && IsWindowVisible(chooser)) return chooser;
-    Sleep(kPollMs);
-  }
-  return nullptr;
-}
 
 std::string Utf8(const wchar_t* wide) {
   char bytes[1024] = {};
@@ -57,7 +47,7 @@ int wmain(int argc, wchar_t** argv) {
     std::puts("usage: file_chooser <path>");
     return 2;
   }
-  HWND chooser = WaitForChooser();
+  HWND chooser = wine_helpers::WaitForVisibleWindow(L"ﾌｧｲﾙを開く");
   if (!chooser) {
     std::puts("no visible window titled ﾌｧｲﾙを開く");
     return 1;
