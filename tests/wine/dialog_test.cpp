@@ -57,14 +57,15 @@ e2e::Point CentreOf(e2e::Point origin, TwipsPlace place) {
           origin.y + (place.top + place.height / 2) / kTwipsPerPixel};
 }
 
+bool MoveTo(const e2e::VirtualDisplay& display, e2e::Point at) {
+  return e2e::Xdotool(display, {"mousemove", std::to_string(at.x), std::to_string(at.y)});
+}
+
 // The pointer rests over the control before the button goes down, as a
 // user's does: an image button that gets the focus without the pointer over
 // it takes the release for a mere focus and raises no Click.
 bool ClickOn(const e2e::VirtualDisplay& display, e2e::Point origin, TwipsPlace place) {
-  const e2e::Point at = CentreOf(origin, place);
-  if (!e2e::Xdotool(display, {"mousemove", std::to_string(at.x), std::to_string(at.y)})) {
-    return false;
-  }
+  if (!MoveTo(display, CentreOf(origin, place))) return false;
   e2e::SleepFor(kClickSettles);
   return e2e::Xdotool(display, {"click", "1"});
 }
@@ -191,6 +192,35 @@ TEST_F(WineDialog, ShowsTheSettingsInAFixedFrameWithARealComboBox) {
       << "no track number in the combo box";
 
   ASSERT_TRUE(ClickOn(Display(), o, kCancel));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+}
+
+// The top row of "設定": the border of the picture of the button's state.
+constexpr e2e::Point kSaveTopRow{484, 172};
+const QColor kNormalBorder(96, 96, 108);
+const QColor kHighLightBorder(196, 110, 24);
+
+// The pointer over the caption is over the button: the caption has no window
+// of its own. Off it, the button's poll turns the face back.
+TEST_F(WineDialog, HighlightsTheButtonUnderThePointerUntilItLeaves) {
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, "");
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+  const Look top_row{"the top row of 設定", kSaveTopRow.x, kSaveTopRow.y, {}};
+  const auto border_is = [&](QColor colour) {
+    Look look = top_row;
+    look.colour = colour;
+    const std::optional<QImage> shot =
+        ShotWhen(kDialogDrawn, [&](const QImage& s) { return Shows(s, *origin, look); });
+    return shot && Shows(*shot, *origin, look);
+  };
+
+  ASSERT_TRUE(MoveTo(Display(), CentreOf(*origin, kSave)));
+  EXPECT_TRUE(border_is(kHighLightBorder)) << "no highlight with the pointer over the caption";
+  ASSERT_TRUE(MoveTo(Display(), {origin->x + 200, origin->y + 200}));
+  EXPECT_TRUE(border_is(kNormalBorder)) << "still highlighted after the pointer left";
+  EXPECT_EQ(RunHelper("dialog_probe", {"close"}).exit_code, 0);
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
 }
 
