@@ -73,6 +73,7 @@ e2e::Process& WineTest::StartSaver(const std::vector<std::string>& args, const s
                                    const e2e::EnvOverrides& env) {
   const std::string name = SaverName(savers_.size());
   const fs::path folder = WineSession::Current()->NewFolder(name + " saver");
+  folders_.push_back(folder);
   const fs::path program = folder / "Orvella.scr";
   fs::copy_file(ORVELLA_PROGRAM, program);
   if (!ini.empty()) std::ofstream(folder / "Orvella.ini", std::ios::binary) << ini;

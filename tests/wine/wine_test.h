@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ class WineTest : public testing::Test {
   // Where the index-th saver of this run of the test writes its standard
   // output and error, Wine's own messages among them.
   static std::string SaverLog(std::size_t index);
+  // The folder of the index-th saver's copy, where its settings file lives.
+  const std::filesystem::path& SaverFolder(std::size_t index) const { return folders_.at(index); }
 
   // Takes screenshots until one is `wanted` or the time is up; returns the
   // last one taken, if any could be.
@@ -55,6 +58,7 @@ class WineTest : public testing::Test {
   static std::string SaverName(std::size_t index);
 
   std::vector<std::unique_ptr<e2e::Process>> savers_;
+  std::vector<std::filesystem::path> folders_;
   int shots_ = 0;
 };
 

@@ -20,19 +20,27 @@ int CharacterHeight(double point_size) {
 
 }  // namespace
 
-HFONT CreateCaptionFont(const LabelDesign& design) {
+HFONT CreateCaptionFont(const Font& design) {
   LOGFONTW font{};
   font.lfHeight = CharacterHeight(design.point_size);
-  font.lfWeight = FW_NORMAL;
+  font.lfWeight = design.bold ? FW_BOLD : FW_NORMAL;
+  font.lfItalic = design.italic ? TRUE : FALSE;
+  font.lfUnderline = design.underline ? TRUE : FALSE;
   font.lfCharSet = design.japanese_charset ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
   font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   font.lfQuality = DEFAULT_QUALITY;
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  const std::wstring name = ToWide(design.font_name);
+  const std::wstring name = ToWide(design.name);
   // The face name field holds 31 characters and its terminating NUL.
   name.copy(font.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);
+}
+
+HFONT CreateCaptionFont(const LabelDesign& design) {
+  return CreateCaptionFont(Font{.name = design.font_name,
+                                .point_size = design.point_size,
+                                .japanese_charset = design.japanese_charset});
 }
 
 }  // namespace tk::win32

@@ -1,5 +1,5 @@
-// The font of a label, as the toolkit the saver was made on makes it from the
-// label's font name, size and character set.
+// The font of a label or a control, as the toolkit the saver was made on
+// makes it from its font name, size, character set and style.
 #pragma once
 
 #include "toolkit/toolkit.h"
@@ -9,6 +9,7 @@ namespace tk::win32 {
 
 // The caller owns the font. Windows picks a font of the same character set
 // when it has none of this name.
+HFONT CreateCaptionFont(const Font& font);
 HFONT CreateCaptionFont(const LabelDesign& design);
 
 }  // namespace tk::win32

@@ -1,16 +1,11 @@
 #include "toolkit/win32/form.h"
 
-#include "toolkit/numeric.h"
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/input.h"
 #include "toolkit/win32/text.h"
 
 namespace tk::win32 {
 namespace {
-
-int ToPixels(double twips, int twips_per_pixel) {
-  return static_cast<int>(num::RoundHalfEven(twips / twips_per_pixel));
-}
 
 // The labels are painted on the form, so the boxes are left out of its paint.
 DWORD StyleOf(const FormDesign& design) {
@@ -40,8 +35,8 @@ Hwnd Win32Form::WindowHandle() { return ToHandle(window_); }
 
 void Win32Form::Move(double left, double top, double width, double height) {
   if (!window_) return;
-  MoveWindow(window_, ToPixels(left, twips_.x), ToPixels(top, twips_.y), ToPixels(width, twips_.x),
-             ToPixels(height, twips_.y), TRUE);
+  MoveWindow(window_, TwipsToPixels(left, twips_.x), TwipsToPixels(top, twips_.y),
+             TwipsToPixels(width, twips_.x), TwipsToPixels(height, twips_.y), TRUE);
 }
 
 void Win32Form::SetBackColour(Colour colour) {
@@ -134,12 +129,11 @@ void Win32Form::Invalidate(const RECT& rect) {
 }
 
 void Win32Form::Paint(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  SetDCBrushColor(dc, back_colour_);
-  FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-  for (const auto& label : labels_) label->Paint(dc);
-  EndPaint(window, &paint);
+  PaintWindow(window, [this](HDC dc, const RECT& dirty) {
+    SetDCBrushColor(dc, back_colour_);
+    FillRect(dc, &dirty, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    for (const auto& label : labels_) label->Paint(dc);
+  });
 }
 
 LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

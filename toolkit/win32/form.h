@@ -13,14 +13,10 @@
 #include "toolkit/win32/label.h"
 #include "toolkit/win32/picture_box.h"
 #include "toolkit/win32/timer.h"
+#include "toolkit/win32/twips.h"
 #include "toolkit/win32/window.h"
 
 namespace tk::win32 {
-
-struct TwipsPerPixel {
-  int x = 15;
-  int y = 15;
-};
 
 class Win32Form final : public Form, private WindowOwner, private LabelCanvas {
  public:

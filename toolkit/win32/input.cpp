@@ -11,12 +11,21 @@ bool Held(int virtual_key) { return GetKeyState(virtual_key) < 0; }
 // events' buttons; the Qt backend reports them as 0 too.
 std::optional<int> ButtonOf(UINT message) {
   switch (message) {
-    case WM_LBUTTONDOWN: return kLeftButton;
-    case WM_RBUTTONDOWN: return kRightButton;
-    case WM_MBUTTONDOWN: return kMiddleButton;
-    case WM_XBUTTONDOWN: return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: return kLeftButton;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP: return kRightButton;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: return kMiddleButton;
+    case WM_XBUTTONDOWN:
+    case WM_XBUTTONUP: return 0;
     default: return std::nullopt;
   }
+}
+
+bool IsButtonUp(UINT message) {
+  return message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP ||
+         message == WM_XBUTTONUP;
 }
 
 // The buttons held during a movement, from its MK_ flags.
@@ -52,17 +61,29 @@ void DeliverKey(const InputHandlers& handlers, WPARAM virtual_key) {
   if (handlers.key_down) handlers.key_down(static_cast<int>(virtual_key), ShiftState());
 }
 
-std::optional<LRESULT> DeliverMouse(const InputHandlers& handlers, UINT message, WPARAM wparam,
-                                    LPARAM lparam) {
+std::optional<MouseMessage> ReadMouse(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_MOUSEMOVE) {
-    if (handlers.mouse_move) handlers.mouse_move(EventAt(lparam, ButtonsHeld(wparam)));
-    return 0;
+    return MouseMessage{MouseAction::kMove, EventAt(lparam, ButtonsHeld(wparam))};
   }
   const std::optional<int> button = ButtonOf(message);
   if (!button) return std::nullopt;
-  if (handlers.mouse_down) handlers.mouse_down(EventAt(lparam, *button));
-  // Windows asks TRUE of a window that handles a side button.
-  return message == WM_XBUTTONDOWN ? TRUE : 0;
+  const MouseAction action = IsButtonUp(message) ? MouseAction::kUp : MouseAction::kDown;
+  return MouseMessage{action, EventAt(lparam, *button)};
+}
+
+LRESULT MouseHandled(UINT message) {
+  return message == WM_XBUTTONDOWN || message == WM_XBUTTONUP ? TRUE : 0;
+}
+
+// A release is left to Windows, as the saver's forms have no handler for it.
+std::optional<LRESULT> DeliverMouse(const InputHandlers& handlers, UINT message, WPARAM wparam,
+                                    LPARAM lparam) {
+  const std::optional<MouseMessage> mouse = ReadMouse(message, wparam, lparam);
+  if (!mouse || mouse->action == MouseAction::kUp) return std::nullopt;
+  const auto& handler =
+      mouse->action == MouseAction::kMove ? handlers.mouse_move : handlers.mouse_down;
+  if (handler) handler(mouse->event);
+  return MouseHandled(message);
 }
 
 }  // namespace tk::win32

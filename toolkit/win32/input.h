@@ -17,6 +17,17 @@ bool IsKeyDown(UINT message);
 // Calls the handler for a key going down; the key code is the virtual key.
 void DeliverKey(const InputHandlers& handlers, WPARAM virtual_key);
 
+enum class MouseAction { kDown, kMove, kUp };
+struct MouseMessage {
+  MouseAction action;
+  MouseEvent event;  // a press's or release's button, a movement's held buttons
+};
+// What a mouse message in the client area says; nothing for any other message.
+std::optional<MouseMessage> ReadMouse(UINT message, WPARAM wparam, LPARAM lparam);
+// What a window procedure returns for a mouse message it handled: Windows
+// asks TRUE of a window that handles a side button.
+LRESULT MouseHandled(UINT message);
+
 // Calls the handler a button press or a movement goes to, and gives what the
 // window procedure returns for it; nothing for any other message.
 std::optional<LRESULT> DeliverMouse(const InputHandlers& handlers, UINT message, WPARAM wparam,

@@ -84,12 +84,10 @@ void Win32PictureBox::ShowDrawing() {
 }
 
 void Win32PictureBox::Paint(HWND window) {
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(window, &paint);
-  const RECT& r = paint.rcPaint;
-  BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, surface_.Dc(), r.left, r.top,
-         SRCCOPY);
-  EndPaint(window, &paint);
+  PaintWindow(window, [this](HDC dc, const RECT& r) {
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, surface_.Dc(), r.left, r.top,
+           SRCCOPY);
+  });
 }
 
 LRESULT Win32PictureBox::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

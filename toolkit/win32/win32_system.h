@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "toolkit/inert_dialog.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/box_registry.h"
+#include "toolkit/win32/dialog_system.h"
 #include "toolkit/win32/form.h"
 #include "toolkit/win32/gdi.h"
 #include "toolkit/win32/win32_profile.h"
@@ -59,10 +59,10 @@ class Win32System final : public System {
 
   BoxRegistry boxes_;
   Win32Gdi gdi_{boxes_};
-  inert::InertDialogSystem dialogs_;
   Win32Profile profile_;
   Win32WindowCalls windows_;
   TwipsPerPixel twips_;
+  Win32DialogSystem dialogs_{twips_};
   Text app_folder_;
   Text command_tail_;
   std::vector<std::unique_ptr<Win32Form>> forms_;

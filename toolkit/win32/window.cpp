@@ -45,4 +45,11 @@ HWND CreateOwnedWindow(DWORD ex_style, const char* title, DWORD style, WindowPla
                          place.height, parent, nullptr, GetModuleHandleW(nullptr), owner);
 }
 
+void PaintWindow(HWND window, const std::function<void(HDC dc, const RECT& dirty)>& draw) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  draw(dc, paint.rcPaint);
+  EndPaint(window, &paint);
+}
+
 }  // namespace tk::win32

@@ -3,6 +3,8 @@
 // last, after which the window is gone.
 #pragma once
 
+#include <functional>
+
 #include "toolkit/win32/win32_api.h"
 
 namespace tk::win32 {
@@ -28,5 +30,9 @@ struct WindowPlace {
 // Returns nullptr when the window cannot be made.
 HWND CreateOwnedWindow(DWORD ex_style, const char* title, DWORD style, WindowPlace place,
                        HWND parent, WindowOwner* owner);
+
+// WM_PAINT: draws the part of the window to be painted, between BeginPaint
+// and EndPaint.
+void PaintWindow(HWND window, const std::function<void(HDC dc, const RECT& dirty)>& draw);
 
 }  // namespace tk::win32

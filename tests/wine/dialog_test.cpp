@@ -1,0 +1,336 @@
+// Orvella.scr /c under Wine: the settings dialog as Windows makes it (a real
+// combo box, a frame without minimise and maximise buttons), its pictures on
+// the screen, and its three ways out: Save writes the four keys into the
+// Shift-JIS settings file beside the program, Cancel and the close box write
+// nothing; each ends the program. The helper dialog_probe reports what
+// Windows knows of the dialog and where its layout starts on the screen; the
+// clicks go there through X, as a user's would.
+#include <QColor>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "helper_program.h"
+#include "program.h"
+#include "screen.h"
+#include "wine_test.h"
+
+namespace wine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The keys in Shift-JIS: 惑星ﾃﾞｰﾀ, BGM区分, BGMﾘﾋﾟｰﾄ, BGMﾌｧｲﾙ.
+const std::string kDataKey = "\x98\x66\x90\xAF\xC3\xDE\xB0\xC0";
+const std::string kKindKey = "BGM\x8B\xE6\x95\xAA";
+const std::string kRepeatKey = "BGM\xD8\xCB\xDF\xB0\xC4";
+const std::string kFileKey = "BGM\xCC\xA7\xB2\xD9";
+
+// Music CD, track 7 repeated; the data lines on (the default).
+const std::string kMusicCdIni =
+    "[Section]\r\n" + kKindKey + "= 1\r\n" + kRepeatKey + "= 7\r\n";
+
+constexpr milliseconds kClickSettles{300};
+constexpr milliseconds kChooserCloses{1500};
+
+// A control's place in twips of the box that holds the dialog's layout.
+struct TwipsPlace {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+constexpr int kTwipsPerPixel = 15;
+constexpr TwipsPlace kDataOff{5880, 780, 330, 195};  // the "なし" of the data choice
+constexpr TwipsPlace kMusicFile{660, 1440, 900, 195};  // "MP3、WAV"
+constexpr TwipsPlace kChooseFile{1680, 1380, 555, 315};  // "..."
+constexpr TwipsPlace kSave{6660, 2580, 1215, 375};   // "設定"
+constexpr TwipsPlace kCancel{6660, 3000, 1215, 375};  // "ｷｬﾝｾﾙ"
+
+e2e::Point CentreOf(e2e::Point origin, TwipsPlace place) {
+  return {origin.x + (place.left + place.width / 2) / kTwipsPerPixel,
+          origin.y + (place.top + place.height / 2) / kTwipsPerPixel};
+}
+
+bool MoveTo(const e2e::VirtualDisplay& display, e2e::Point at) {
+  return e2e::Xdotool(display, {"mousemove", std::to_string(at.x), std::to_string(at.y)});
+}
+
+// The pointer rests over the control before the button goes down, as a
+// user's does: an image button that gets the focus without the pointer over
+// it takes the release for a mere focus and raises no Click.
+bool ClickOn(const e2e::VirtualDisplay& display, e2e::Point origin, TwipsPlace place) {
+  if (!MoveTo(display, CentreOf(origin, place))) return false;
+  e2e::SleepFor(kClickSettles);
+  return e2e::Xdotool(display, {"click", "1"});
+}
+
+std::optional<e2e::Point> ContainerOrigin(const std::string& probe_output) {
+  std::istringstream lines(probe_output);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string word;
+    e2e::Point origin{};
+    if (words >> word && word == "container" && words >> origin.x >> origin.y) return origin;
+  }
+  return std::nullopt;
+}
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The file's lines, a value without the blanks around it: Wine's profile
+// functions drop the blank that leads the written " 0", which Windows' keep.
+std::vector<std::string> SettingsLines(const fs::path& file) {
+  std::vector<std::string> lines;
+  std::istringstream in(Contents(file));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t equals = line.find('=');
+    if (equals != std::string::npos) {
+      const std::size_t value = line.find_first_not_of(' ', equals + 1);
+      line = line.substr(0, equals + 1) + (value == std::string::npos ? "" : line.substr(value));
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+class WineDialog : public WineTest {
+ protected:
+  // Starts the dialog over the settings file and waits until it shows; the
+  // probe's report, or nothing when it never came.
+  std::optional<HelperRun> StartDialog(const std::vector<std::string>& args, const std::string& ini,
+                                       const std::vector<std::string>& probe_args = {}) {
+    dialog_ = &StartSaver(args, ini);
+    if (!dialog_->Started()) return std::nullopt;
+    HelperRun probe = RunHelper("dialog_probe", probe_args);
+    if (probe.exit_code != 0) {
+      ADD_FAILURE() << "no dialog: " << probe.output;
+      return std::nullopt;
+    }
+    return probe;
+  }
+
+  e2e::Process* dialog_ = nullptr;
+};
+
+constexpr milliseconds kDialogDrawn{5000};
+
+bool Dark(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 60; }
+
+// A pixel of the dialog, in pixels from its layout's origin, and the colour
+// it should have, give or take a little.
+struct Look {
+  const char* what;
+  int dx;
+  int dy;
+  QColor colour;
+};
+
+// With the music CD chosen. The box holding the layout sits 8 pixels and its
+// 2-pixel border into the dialog.
+const Look kLooks[] = {
+    {"the Sun of the backdrop", 20, 120, QColor(255, 193, 58)},
+    {"the white frame of the music heading", 70, 20, QColor(255, 255, 255)},
+    {"the chosen mark at 音楽CD", 34, 62, QColor(36, 96, 224)},
+    {"the blank mark at なし below it", 34, 82, QColor(246, 246, 246)},
+    {"the gradient, lightest half-way down the dialog", -7, 109, QColor(220, 220, 250)},
+    {"the gradient, black-blue at the top", -7, -8, QColor(6, 6, 36)},
+    // Inside the 4-pixel border of the button's picture.
+    {"the white top of 設定's body", 484, 176, QColor(245, 245, 248)},
+    {"the tinted bottom of 設定's body", 484, 192, QColor(207, 206, 221)},
+};
+
+bool Shows(const QImage& shot, e2e::Point origin, const Look& look) {
+  constexpr int kTolerance = 16;
+  const QColor c = shot.pixelColor(origin.x + look.dx, origin.y + look.dy);
+  return std::abs(c.red() - look.colour.red()) <= kTolerance &&
+         std::abs(c.green() - look.colour.green()) <= kTolerance &&
+         std::abs(c.blue() - look.colour.blue()) <= kTolerance;
+}
+
+TEST_F(WineDialog, ShowsTheSettingsInAFixedFrameWithARealComboBox) {
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, kMusicCdIni);
+  ASSERT_TRUE(probe.has_value());
+  EXPECT_NE(probe->output.find("frame caption=1 sysmenu=1 minimizebox=0 maximizebox=0 sizing=0"),
+            std::string::npos)
+      << probe->output;
+  // Enabled for the music CD, showing the track; the empty item for 0 first
+  // (the count tells that none follows).
+  std::string items;
+  for (int track = 1; track <= 30; ++track) items += "," + std::to_string(track);
+  EXPECT_NE(probe->output.find("combo class=ComboBox dropdown=1 enabled=1 count=31 text=7 items=" +
+                               items),
+            std::string::npos)
+      << probe->output;
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+
+  const e2e::Point o = *origin;
+  // The dialog paints its controls one by one after it shows.
+  const auto all_drawn = [o](const QImage& shot) {
+    return std::all_of(std::begin(kLooks), std::end(kLooks),
+                       [&](const Look& look) { return Shows(shot, o, look); });
+  };
+  const std::optional<QImage> shot = ShotWhen(kDialogDrawn, all_drawn);
+  ASSERT_TRUE(shot.has_value());
+  for (const Look& look : kLooks) {
+    EXPECT_TRUE(Shows(*shot, o, look))
+        << look.what << ": " << e2e::Describe(*shot, {o.x + look.dx, o.y + look.dy});
+  }
+  EXPECT_GT(e2e::Count(*shot, QRect(o.x + 114, o.y + 54, 20, 16), Dark), 0)
+      << "no track number in the combo box";
+
+  ASSERT_TRUE(ClickOn(Display(), o, kCancel));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+}
+
+// The top row of "設定": the border of the picture of the button's state.
+constexpr e2e::Point kSaveTopRow{484, 172};
+const QColor kNormalBorder(96, 96, 108);
+const QColor kHighLightBorder(196, 110, 24);
+
+// The pointer over the caption is over the button: the caption has no window
+// of its own. Off it, the button's poll turns the face back.
+TEST_F(WineDialog, HighlightsTheButtonUnderThePointerUntilItLeaves) {
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, "");
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+  const Look top_row{"the top row of 設定", kSaveTopRow.x, kSaveTopRow.y, {}};
+  const auto border_is = [&](QColor colour) {
+    Look look = top_row;
+    look.colour = colour;
+    const std::optional<QImage> shot =
+        ShotWhen(kDialogDrawn, [&](const QImage& s) { return Shows(s, *origin, look); });
+    return shot && Shows(*shot, *origin, look);
+  };
+
+  ASSERT_TRUE(MoveTo(Display(), CentreOf(*origin, kSave)));
+  EXPECT_TRUE(border_is(kHighLightBorder)) << "no highlight with the pointer over the caption";
+  ASSERT_TRUE(MoveTo(Display(), {origin->x + 200, origin->y + 200}));
+  EXPECT_TRUE(border_is(kNormalBorder)) << "still highlighted after the pointer left";
+  EXPECT_EQ(RunHelper("dialog_probe", {"close"}).exit_code, 0);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+}
+
+// Wine's drive Z: is the root of the file system.
+std::string WindowsPath(const fs::path& path) {
+  std::string windows = "Z:" + path.string();
+  for (char& c : windows) {
+    if (c == '/') c = '\\';
+  }
+  return windows;
+}
+
+// The file chooser gets its file type and title through the ANSI code page,
+// and gives back a name that is not ASCII the same way: 曲 is 8B C8 in
+// Shift-JIS.
+TEST_F(WineDialog, SavesTheMusicFileChosenInTheSystemsFileChooser) {
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, "");
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+  const fs::path folder = SaverFolder(0);
+  std::ofstream(folder / "曲.mp3") << "";
+
+  ASSERT_TRUE(ClickOn(Display(), *origin, kMusicFile));
+  ASSERT_TRUE(ClickOn(Display(), *origin, kChooseFile));
+  const HelperRun chooser = RunHelper("file_chooser", {WindowsPath(folder / "曲.mp3")});
+  ASSERT_EQ(chooser.exit_code, 0) << chooser.output;
+  EXPECT_NE(chooser.output.find("filter=BGMﾌｧｲﾙ (MP3 WAV)"), std::string::npos) << chooser.output;
+  // Without a file so far, the program's own folder.
+  EXPECT_NE(chooser.output.find("folder=" + folder.filename().string()), std::string::npos)
+      << chooser.output;
+  e2e::SleepFor(kChooserCloses);
+  ASSERT_TRUE(ClickOn(Display(), *origin, kSave));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
+
+  const std::string chosen = WindowsPath(folder) + "\\\x8B\xC8.mp3";
+  EXPECT_EQ(SettingsLines(folder / "Orvella.ini"),
+            (std::vector<std::string>{"[Section]", kDataKey + "=1", kKindKey + "=2",
+                                      kRepeatKey + "=0", kFileKey + "=" + chosen}));
+}
+
+struct EndCase {
+  const char* name;
+  std::optional<TwipsPlace> button;  // nothing for the close box
+  bool saves;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class WineDialogEnd : public WineDialog, public testing::WithParamInterface<EndCase> {};
+
+TEST_P(WineDialogEnd, EndsTheProgramWritingOnlyOnSave) {
+  const EndCase& c = GetParam();
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, kMusicCdIni);
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+
+  ASSERT_TRUE(ClickOn(Display(), *origin, kDataOff));
+  e2e::SleepFor(kClickSettles);
+  if (c.button) {
+    ASSERT_TRUE(ClickOn(Display(), *origin, *c.button));
+  } else {
+    EXPECT_EQ(RunHelper("dialog_probe", {"close"}).exit_code, 0);
+  }
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
+
+  const fs::path ini = SaverFolder(0) / "Orvella.ini";
+  if (!c.saves) {
+    EXPECT_EQ(Contents(ini), kMusicCdIni);
+    return;
+  }
+  EXPECT_EQ(SettingsLines(ini), (std::vector<std::string>{"[Section]", kKindKey + "=1",
+                                                          kRepeatKey + "=7", kDataKey + "=0",
+                                                          kFileKey + "="}));
+}
+
+const EndCase kEndCases[] = {
+    {"save", kSave, true},
+    {"cancel", kCancel, false},
+    {"close_box", std::nullopt, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, WineDialogEnd, testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SwitchCase {
+  const char* name;
+  const char* tail;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class WineDialogSwitch : public WineDialog, public testing::WithParamInterface<SwitchCase> {};
+
+// The control panel of Windows itself sends "/c:" and its window's handle.
+TEST_P(WineDialogSwitch, OpensTheDialog) {
+  ASSERT_TRUE(StartDialog({GetParam().tail}, "", {"close"}).has_value());
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_FALSE(fs::exists(SaverFolder(0) / "Orvella.ini")) << "the close box wrote the settings";
+}
+
+const SwitchCase kSwitchCases[] = {
+    {"plain", "/c"},
+    {"upper_case", "/C"},
+    {"with_the_control_panels_window", "/c:197334"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, WineDialogSwitch, testing::ValuesIn(kSwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wine

@@ -1,0 +1,87 @@
+#include "toolkit/win32/text_label.h"
+
+#include "toolkit/win32/caption_font.h"
+#include "toolkit/win32/text.h"
+
+namespace tk::win32 {
+namespace {
+
+// The greyed caption is the system's engraved look: the text in the
+// highlight colour one pixel down and right, then in the grey text colour.
+constexpr int kEngraveOffset = 1;
+
+}  // namespace
+
+Win32TextLabel::Win32TextLabel(const TextLabelDesign& design, TwipsPerPixel twips,
+                               LabelCanvas& canvas)
+    : design_(design),
+      twips_(twips),
+      canvas_(canvas),
+      bounds_(PlaceToPixels(design.place, twips)),
+      font_(CreateCaptionFont(design.font)) {}
+
+Win32TextLabel::~Win32TextLabel() { DeleteObject(font_); }
+
+void Win32TextLabel::SetCaption(const Text& caption) {
+  design_.caption = caption;
+  Changed();
+}
+
+void Win32TextLabel::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Changed();
+}
+
+void Win32TextLabel::SetForeColour(Colour colour) {
+  design_.fore_colour = colour;
+  Changed();
+}
+
+void Win32TextLabel::SetFont(const Font& font) {
+  design_.font = font;
+  DeleteObject(font_);
+  font_ = CreateCaptionFont(font);
+  Changed();
+}
+
+void Win32TextLabel::Move(int left, int top, int width) {
+  Changed();
+  design_.place = {left, top, width, design_.place.height};
+  const RECT moved = PlaceToPixels(design_.place, twips_);
+  bounds_ = {moved.left, moved.top, moved.right, moved.top + (bounds_.bottom - bounds_.top)};
+  Changed();
+}
+
+void Win32TextLabel::Paint(HDC dc) const {
+  RECT area = bounds_;
+  if (design_.single_border) {
+    DrawEdge(dc, &area, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  }
+  if (design_.caption.empty()) return;
+  const HGDIOBJ before = SelectObject(dc, font_);
+  SetBkMode(dc, TRANSPARENT);
+  if (enabled_) {
+    DrawCaption(dc, area, design_.fore_colour);
+  } else {
+    DrawCaption(dc, {area.left + kEngraveOffset, area.top + kEngraveOffset,
+                     area.right + kEngraveOffset, area.bottom + kEngraveOffset},
+                GetSysColor(COLOR_3DHILIGHT));
+    DrawCaption(dc, area, GetSysColor(COLOR_GRAYTEXT));
+  }
+  SelectObject(dc, before);
+}
+
+void Win32TextLabel::Changed() const {
+  canvas_.Invalidate({bounds_.left, bounds_.top, bounds_.right + kEngraveOffset,
+                      bounds_.bottom + kEngraveOffset});
+}
+
+void Win32TextLabel::DrawCaption(HDC dc, RECT area, Colour colour) const {
+  const std::wstring caption = ToWide(design_.caption);
+  SetTextColor(dc, colour);
+  const UINT align = design_.centred ? DT_CENTER : DT_LEFT;
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
+            align | DT_WORDBREAK | DT_NOPREFIX);
+}
+
+}  // namespace tk::win32
