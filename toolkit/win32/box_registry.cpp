@@ -12,10 +12,10 @@ void BoxRegistry::Remove(HDC dc) {
   std::erase_if(boxes_, [dc](const auto& entry) { return entry.first == dc; });
 }
 
-void BoxRegistry::Drew(HDC dc) const {
+void BoxRegistry::Drew(HDC dc, const RECT& rect) const {
   const auto found =
       std::find_if(boxes_.begin(), boxes_.end(), [dc](const auto& entry) { return entry.first == dc; });
-  if (found != boxes_.end()) found->second->Drew();
+  if (found != boxes_.end()) found->second->Drew(rect);
 }
 
 }  // namespace tk::win32

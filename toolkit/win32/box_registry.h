@@ -16,8 +16,8 @@ class BoxRegistry {
  public:
   void Add(HDC dc, Win32PictureBox* box);
   void Remove(HDC dc);
-  // Tells the box of this device context, if there is one, that it was drawn on.
-  void Drew(HDC dc) const;
+  // Tells the box of this device context, if there is one, where it was drawn on.
+  void Drew(HDC dc, const RECT& rect) const;
 
  private:
   std::vector<std::pair<HDC, Win32PictureBox*>> boxes_;

@@ -2,13 +2,23 @@
 
 #include "toolkit/win32/handles.h"
 
+#include <algorithm>
+
 namespace tk::win32 {
+namespace {
+
+// A stretch with a negative width or height mirrors; it covers the same pixels.
+RECT Destination(int x, int y, int w, int h) {
+  return {std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)};
+}
+
+}  // namespace
 
 int Win32Gdi::BitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy,
                      std::uint32_t rop) {
   const HDC to = FromHandle<HDC>(dst);
   const int result = ::BitBlt(to, x, y, w, h, FromHandle<HDC>(src), sx, sy, rop);
-  boxes_.Drew(to);
+  boxes_.Drew(to, Destination(x, y, w, h));
   return result;
 }
 
@@ -16,7 +26,7 @@ int Win32Gdi::StretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, i
                          int sh, std::uint32_t rop) {
   const HDC to = FromHandle<HDC>(dst);
   const int result = ::StretchBlt(to, x, y, w, h, FromHandle<HDC>(src), sx, sy, sw, sh, rop);
-  boxes_.Drew(to);
+  boxes_.Drew(to, Destination(x, y, w, h));
   return result;
 }
 
