@@ -1,6 +1,7 @@
-// What the saver's disc shows under Wine once only the changed part of it is
-// put on the screen each frame: the stars still move, the planet is drawn
-// whole, and the saver makes no GDI objects as the frames go by.
+// What the saver's disc shows under Wine now that only the changed part of it
+// is put on the screen each frame: the stars still move, the planet is drawn
+// whole and shimmers square by square while its facts crawl, and the saver
+// makes no GDI objects as the frames go by.
 #include <QSize>
 #include <cstdio>
 #include <optional>
@@ -20,6 +21,7 @@ using namespace e2e;
 // of the disc by the time its fact lines crawl.
 constexpr milliseconds kFirstFrames{5000};
 constexpr milliseconds kPlanetShown{30000};
+constexpr milliseconds kTickerAppears{25000};
 // The middle of the disc, where the planet grows from.
 constexpr QRect kDiscMiddle(412, 284, 200, 200);
 // Stars are a pixel or two each, some 150 on the whole disc; a planet fills
@@ -33,6 +35,19 @@ bool FirstFramesShown(const QImage& shot) {
 }
 
 bool PlanetShown(const QImage& shot) { return Count(shot, kDiscMiddle, Lit) > kPlanetPixels; }
+
+bool TickerShown(const QImage& shot) { return Count(shot, kTickerBand, White) > 20; }
+
+// Pixels of the rectangle that differ between two screenshots.
+int Changed(const QImage& before, const QImage& after, const QRect& rect) {
+  int changed = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    }
+  }
+  return changed;
+}
 
 // "first=N second=M" from the gdi_objects helper.
 std::optional<std::pair<long, long>> GdiCounts(const std::string& output) {
@@ -70,6 +85,24 @@ TEST_F(WinePresentation, StarsKeepMovingAndThePlanetIsDrawnWhole) {
   const std::optional<QImage> later = Shot();
   ASSERT_TRUE(later.has_value());
   EXPECT_GT(ChangedInsideTheDisc(*planet, *later), 100) << "the disc stood still";
+}
+
+// The squares of the data display are copied from the planet's own box,
+// smaller than the disc: what is shown is only what they changed.
+TEST_F(WinePresentation, PlanetShimmersWhileItsFactsCrawl) {
+  const std::optional<QImage> ticking = ShotWhen(kTickerAppears, TickerShown);
+  ASSERT_TRUE(ticking && TickerShown(*ticking)) << "no ticker at the top";
+  EXPECT_TRUE(PlanetShown(*ticking)) << Count(*ticking, kDiscMiddle, Lit);
+  e2e::SleepFor(milliseconds(300));
+  const std::optional<QImage> later = Shot();
+  ASSERT_TRUE(later.has_value());
+  EXPECT_TRUE(PlanetShown(*later)) << Count(*later, kDiscMiddle, Lit);
+  // Each square moves by a pixel or not at all, every frame: the planet's
+  // texture changes all over its middle.
+  EXPECT_GT(Changed(*ticking, *later, kDiscMiddle), 2000) << "the planet stood still";
+  // The stars beyond the planet stay where the flight left them.
+  const QRect sky(200, 300, 100, 168);
+  EXPECT_EQ(Changed(*ticking, *later, sky), 0) << "the sky beside the planet changed";
 }
 
 TEST_F(WinePresentation, MakesNoGdiObjectsFromFrameToFrame) {
