@@ -20,7 +20,6 @@ Win32PictureBox::Win32PictureBox(const PictureBoxDesign& design, HWND form, BoxR
       back_colour_(design.back_colour),
       auto_redraw_(design.auto_redraw) {
   if (!design.picture.empty()) LoadPicture(design.picture, surface_, back_colour_);
-  // A new window paints all of itself.
   if (design.visible && form) {
     window_ = CreateOwnedWindow(0, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
                                 {.width = surface_.Width(), .height = surface_.Height()}, form,
