@@ -17,8 +17,10 @@ void BoxRegistry::Drew(HDC dc, const RECT& rect) const {
 }
 
 std::optional<RECT> BoxRegistry::Image(HDC dc) const {
+  // A box without area keeps the device context's own one-pixel bitmap,
+  // which a copy still reads.
   const Win32PictureBox* box = Find(dc);
-  if (!box) return std::nullopt;
+  if (!box || box->Width() == 0) return std::nullopt;
   return RECT{0, 0, box->Width(), box->Height()};
 }
 

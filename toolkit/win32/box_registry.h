@@ -19,7 +19,8 @@ class BoxRegistry {
   void Remove(HDC dc);
   // Tells the box of this device context, if there is one, where it was drawn on.
   void Drew(HDC dc, const RECT& rect) const;
-  // The image of this device context's box, at the origin, if it is a box's.
+  // The image of this device context's box, at the origin, if it is a box's
+  // and has area.
   std::optional<RECT> Image(HDC dc) const;
 
  private:
