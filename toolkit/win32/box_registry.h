@@ -3,6 +3,7 @@
 // boxes, so a look-up is a short walk, even for thousands of blits a frame.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,15 @@ class BoxRegistry {
  public:
   void Add(HDC dc, Win32PictureBox* box);
   void Remove(HDC dc);
-  // Tells the box of this device context, if there is one, that it was drawn on.
-  void Drew(HDC dc) const;
+  // Tells the box of this device context, if there is one, where it was drawn on.
+  void Drew(HDC dc, const RECT& rect) const;
+  // The image of this device context's box, at the origin, if it is a box's
+  // and has area.
+  std::optional<RECT> Image(HDC dc) const;
 
  private:
+  Win32PictureBox* Find(HDC dc) const;
+
   std::vector<std::pair<HDC, Win32PictureBox*>> boxes_;
 };
 

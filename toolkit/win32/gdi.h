@@ -23,6 +23,9 @@ class Win32Gdi final : public Gdi {
                    unsigned flags) override;
 
  private:
+  // Where a copy of w by h from (sx, sy) of src to (x, y) changed the destination.
+  RECT Copied(int x, int y, int w, int h, HDC src, int sx, int sy, std::uint32_t rop) const;
+
   const BoxRegistry& boxes_;
 };
 

@@ -49,7 +49,10 @@ void Win32Label::SetLeft(float left) {
 }
 
 void Win32Label::Paint(HDC dc) const {
-  if (wide_caption_.empty()) return;
+  // A moving caption repaints only its old and new places; the other captions
+  // need no text laid out for that.
+  const RECT bounds = InkBounds();
+  if (wide_caption_.empty() || !RectVisible(dc, &bounds)) return;
   const HGDIOBJ before = SelectObject(dc, font_);
   SetTextColor(dc, colour_);
   SetBkMode(dc, TRANSPARENT);

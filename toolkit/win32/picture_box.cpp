@@ -39,6 +39,7 @@ Hwnd Win32PictureBox::WindowHandle() { return ToHandle(window_); }
 
 void Win32PictureBox::Resize(int width, int height) {
   surface_.Resize(width, height, back_colour_);
+  Changed({0, 0, surface_.Width(), surface_.Height()});
   if (!window_) return;
   SetWindowPos(window_, nullptr, 0, 0, surface_.Width(), surface_.Height(),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -54,33 +55,47 @@ void Win32PictureBox::SetBackColour(Colour colour) {
   // As in the toolkit the saver was made on, a new back colour clears the box.
   back_colour_ = colour;
   surface_.Fill(colour);
-  Drew();
+  Drew({0, 0, surface_.Width(), surface_.Height()});
 }
 
 void Win32PictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
   // Both corners are inside the box; the device context clips the rest.
-  surface_.Fill({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1},
-                colour);
-  Drew();
+  const RECT rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+  surface_.Fill(rect, colour);
+  Drew(rect);
 }
 
 void Win32PictureBox::SetPixel(int x, int y, Colour colour) {
   SetPixelV(surface_.Dc(), x, y, colour);
-  Drew();
+  Drew({x, y, x + 1, y + 1});
+}
+
+void Win32PictureBox::Drew(const RECT& rect) {
+  Changed(rect);
+  dirty_ = dirty_ || !auto_redraw_;
+}
+
+void Win32PictureBox::Changed(const RECT& rect) {
+  const RECT image{0, 0, surface_.Width(), surface_.Height()};
+  RECT inside;
+  if (IntersectRect(&inside, &rect, &image)) UnionRect(&changed_, &changed_, &inside);
+}
+
+void Win32PictureBox::InvalidateChanged() {
+  if (window_ && !IsRectEmpty(&changed_)) InvalidateRect(window_, &changed_, FALSE);
+  changed_ = {};
+  dirty_ = false;
 }
 
 void Win32PictureBox::Refresh() {
-  dirty_ = false;
-  if (!window_) return;
-  InvalidateRect(window_, nullptr, FALSE);
-  UpdateWindow(window_);
+  InvalidateChanged();
+  if (window_) UpdateWindow(window_);
 }
 
 void Win32PictureBox::ShowDrawing() {
   // Invalidating at each drawing call would cost more than the thousands of
   // blits of a data-display frame; the yield paints them all at once.
-  if (dirty_ && window_) InvalidateRect(window_, nullptr, FALSE);
-  dirty_ = false;
+  if (dirty_) InvalidateChanged();
 }
 
 void Win32PictureBox::Paint(HWND window) {

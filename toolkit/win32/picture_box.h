@@ -32,8 +32,9 @@ class Win32PictureBox final : public PictureBox, private WindowOwner {
   void Refresh() override;
   void SetInputHandlers(InputHandlers handlers) override { handlers_ = std::move(handlers); }
 
-  // Must follow every drawing call on the device context.
-  void Drew() { dirty_ = dirty_ || !auto_redraw_; }
+  // Must follow every drawing call on the device context, with the rectangle
+  // it drew on, in the box's pixels.
+  void Drew(const RECT& rect);
   // Before each yield: has the window paint what was drawn without the
   // persistent image since the last call.
   void ShowDrawing();
@@ -41,11 +42,18 @@ class Win32PictureBox final : public PictureBox, private WindowOwner {
  private:
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
   void Paint(HWND window);
+  // Only what changed since the last present is painted again: presenting the
+  // whole box each frame would cost more than the drawing itself.
+  void Changed(const RECT& rect);
+  void InvalidateChanged();
 
   Surface surface_;
   BoxRegistry& registry_;
   Colour back_colour_;
   bool auto_redraw_;
+  // The part of the image changed since it was last presented.
+  RECT changed_{};
+  // Something was drawn without the persistent image since then.
   bool dirty_ = false;
   HWND window_ = nullptr;
   InputHandlers handlers_;
