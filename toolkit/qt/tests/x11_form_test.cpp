@@ -40,19 +40,24 @@ class X11FormTest : public ::testing::Test {
     window_ = FindX11Window(d(), kTitle);
     ASSERT_NE(window_, 0u);
     ASSERT_EQ(*found, "found " + std::to_string(window_));
-    ASSERT_TRUE(WaitForGrab()) << "the form did not take the keyboard";
+    ASSERT_TRUE(WaitForGrab()) << "the form did not take the keyboard and the pointer";
   }
 
   Display* d() { return display_.get(); }
 
-  // The grab comes with the window's first exposure, a little after the show.
+  // The grab comes with the window's first exposure, a little after the show;
+  // the keyboard and the pointer are taken one after the other, and one that
+  // failed is tried again at a later yield.
   bool WaitForGrab() {
     for (int i = 0; i < 200; ++i) {
-      const int status = XGrabKeyboard(d(), DefaultRootWindow(d()), False, GrabModeAsync,
-                                       GrabModeAsync, CurrentTime);
-      if (status == AlreadyGrabbed) return true;
-      if (status == GrabSuccess) XUngrabKeyboard(d(), CurrentTime);
+      const int keyboard = XGrabKeyboard(d(), DefaultRootWindow(d()), False, GrabModeAsync,
+                                         GrabModeAsync, CurrentTime);
+      if (keyboard == GrabSuccess) XUngrabKeyboard(d(), CurrentTime);
+      const int pointer = XGrabPointer(d(), DefaultRootWindow(d()), False, 0, GrabModeAsync,
+                                       GrabModeAsync, None, None, CurrentTime);
+      if (pointer == GrabSuccess) XUngrabPointer(d(), CurrentTime);
       XSync(d(), False);
+      if (keyboard == AlreadyGrabbed && pointer == AlreadyGrabbed) return true;
       std::this_thread::sleep_for(20ms);
     }
     return false;
