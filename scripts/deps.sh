@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one purpose needs, and only those missing:
-#   deps.sh build | run | test | windows
+#   deps.sh build | run | test | windows | package
 set -euo pipefail
 
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
@@ -19,6 +19,9 @@ test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lam
 # plugins through which Wine decodes an MP3.
 windows_packages=(cmake make g++-mingw-w64-x86-64 imagemagick wine wine64 locales
                   fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+# The Debian package: ImageMagick makes its icons, dpkg-shlibdeps (dpkg-dev,
+# through file) names its dependencies, lintian checks it.
+package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian)
 
 purpose=${1:-build}
 case "$purpose" in
@@ -26,7 +29,8 @@ case "$purpose" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
-  *) echo "usage: $0 build|run|test|windows" >&2; exit 2 ;;
+  package) wanted=("${package_packages[@]}") ;;
+  *) echo "usage: $0 build|run|test|windows|package" >&2; exit 2 ;;
 esac
 
 missing=()
