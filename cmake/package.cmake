@@ -6,13 +6,12 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_CONTACT "Orvella maintainers <maintainers@users.noreply.c-seed-c64113c0.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen saver touring the planets of the solar system")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "screen saver touring the planets of the solar system
- An endless tour of eight worlds of the solar system, Mercury to Pluto, inside
- a black disc on a dark screen, with a rushing star field behind them,
- Japanese captions and a ticker of planet facts. Music from an audio CD or an
- MP3 or WAV file may play while it runs. It runs under X11.")
+set(CPACK_PACKAGE_DESCRIPTION "An endless tour of eight worlds of the solar system, Mercury to Pluto,
+inside a black disc on a dark screen, with a rushing star field behind them,
+Japanese captions and a ticker of planet facts. Music from an audio CD or an
+MP3 or WAV file may play while it runs. It runs under X11.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvella.example.org/")
 # dpkg-shlibdeps names the libraries the program links against.
