@@ -67,11 +67,13 @@ std::optional<num::Double> DecimalOf(std::u16string_view text) {
   return value;
 }
 
-void LoadSettings(Settings& settings, tk::Profile& profile, const tk::Text& app_folder) {
+void LoadSettings(Settings& settings, tk::Profile& profile, const tk::Text& settings_folder,
+                  const tk::Text& app_folder) {
   // Joined as reported, so a root folder gives two separators in a row. A
   // folder that could not be known gives no file at all rather than one at the
   // top of the file system: the defaults are read and writes go nowhere.
-  settings.IniFile = app_folder.empty() ? tk::Text() : app_folder + tk::kFolderSeparator + kIniName;
+  settings.IniFile =
+      settings_folder.empty() ? tk::Text() : settings_folder + tk::kFolderSeparator + kIniName;
   ReadNumber(settings.DataMode, 1, profile, kDataModeKey, settings.IniFile);
   ReadNumber(settings.BgmKind, 0, profile, kBgmKindKey, settings.IniFile);
   ReadNumber(settings.BgmRepeat, 0, profile, kBgmRepeatKey, settings.IniFile);

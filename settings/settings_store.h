@@ -27,9 +27,12 @@ inline constexpr char16_t kBgmFileKey[] = u"BGMﾌｧｲﾙ";
 
 // Sets every value but those a number that cannot be read leaves as they were.
 // A music file that cannot be opened is forgotten for this run, and with it
-// the choice of playing a file. Nothing is reported. An empty app_folder, one
-// the system could not tell, leaves IniFile empty: no file is read or written.
-void LoadSettings(Settings& settings, tk::Profile& profile, const tk::Text& app_folder);
+// the choice of playing a file. Nothing is reported. IniFile is in
+// settings_folder; an empty one, which the system could not tell, leaves
+// IniFile empty: no file is read or written. Without a music file the chooser
+// starts in app_folder.
+void LoadSettings(Settings& settings, tk::Profile& profile, const tk::Text& settings_folder,
+                  const tk::Text& app_folder);
 
 // The key's value cut to 255 bytes of the code page, or empty when anything is
 // missing.

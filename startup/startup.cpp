@@ -39,7 +39,7 @@ void Main(tk::System& sys, Settings& settings, Music& music) {
     return;
   }
 
-  LoadSettings(settings, sys.PrivateProfile(), sys.AppFolder());
+  LoadSettings(settings, sys.PrivateProfile(), sys.SettingsFolder(), sys.AppFolder());
   if (face == Face::kDialog) {
     Orvella_P dialog(sys, settings);
     dialog.Show();

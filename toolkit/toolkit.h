@@ -182,6 +182,9 @@ class System {
   // The folder the program runs from, and the arguments after its own path.
   virtual Text AppFolder() const = 0;
   virtual Text CommandTail() const = 0;
+  // The folder of the settings file: the program's own on Windows; a system
+  // whose users keep their settings elsewhere says where.
+  virtual Text SettingsFolder() const { return AppFolder(); }
 
   // Handles every pending message (input, timer ticks, painting) and returns.
   virtual void DoEvents() = 0;

@@ -56,7 +56,7 @@ class SettingsDialog : public DisplayTest {
  protected:
   void Start(const std::string& ini) {
     ASSERT_TRUE(Xdotool(Display(), {"mousemove", "40", "40"}));
-    dialog_ = StartProgramWithSettings(Display(), ini, {"/c"}, TestName());
+    dialog_ = StartProgramWithSettings(Display(), ini, {"/c"}, TestName(), env_);
     ASSERT_TRUE(dialog_->Started());
     ASSERT_TRUE(WaitForWindow(kDialogTitle, window_)) << "no visible window titled Orvellaの設定";
     ReadClientArea();
@@ -135,6 +135,7 @@ class SettingsDialog : public DisplayTest {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  EnvOverrides env_;
   std::unique_ptr<Process> dialog_;
   std::string window_;
   QRect client_;
@@ -199,6 +200,50 @@ TEST_F(SettingsDialog, NoDataAndSaveWritesTheFourSettingsAndEnds) {
   ClickOn(kSaveButton);
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
   EXPECT_EQ(Ini(), "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n惑星ﾃﾞｰﾀ= 0\r\nBGMﾌｧｲﾙ=\r\n");
+}
+
+// Without a file beside the program the settings are the user's own: Save
+// makes the folder under ~/.config, and the next start reads the file there,
+// since a Save with no change keeps its "none" for the data.
+TEST_F(SettingsDialog, WithoutAFileBesideTheProgramSaveWritesTheUsersOwnAndTheNextStartReadsIt) {
+  const fs::path home = OutputPath(TestName() + ".home");
+  fs::remove_all(home);
+  fs::create_directories(home / ".config");
+  env_ = {"HOME=" + home.string(), "XDG_CONFIG_HOME"};
+  const fs::path user_ini = home / ".config" / "orvella" / "Orvella.ini";
+  const auto user_settings = [&] {
+    std::ifstream in(user_ini, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string saved = "[Section]\r\n惑星ﾃﾞｰﾀ= 0\r\nBGM区分= 0\r\nBGMﾘﾋﾟｰﾄ= 0\r\nBGMﾌｧｲﾙ=\r\n";
+
+  Start("");
+  ClickOn(kDataOff);
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(user_settings(), saved);
+  EXPECT_FALSE(fs::exists(Folder() + "/Orvella.ini"));
+
+  Start("");
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(user_settings(), saved);
+}
+
+// A file beside the program wins over the user's own, which stays as it was.
+TEST_F(SettingsDialog, AFileBesideTheProgramWinsOverTheUsersOwn) {
+  const fs::path home = OutputPath(TestName() + ".home");
+  fs::remove_all(home);
+  fs::create_directories(home / "conf" / "orvella");
+  std::ofstream(home / "conf" / "orvella" / "Orvella.ini", std::ios::binary) << "[Section]\r\n";
+  env_ = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "conf").string()};
+  Start("[Section]\r\nBGM区分= 1\r\n");
+  ClickOn(kDataOff);
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_NE(Ini().find("惑星ﾃﾞｰﾀ= 0\r\n"), std::string::npos) << Ini();
+  std::ifstream in(home / "conf" / "orvella" / "Orvella.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Section]\r\n");
 }
 
 // The dialog's window is the one a saver or another dialog looks for first.

@@ -42,7 +42,7 @@ class SettingsStoreTest : public ::testing::Test {
  protected:
   Settings Load() {
     Settings settings;
-    LoadSettings(settings, profile_, app_);
+    LoadSettings(settings, profile_, app_, app_);
     return settings;
   }
   // The settings from a file of these lines in section "Section".
@@ -178,8 +178,18 @@ TEST_F(SettingsStoreTest, AMusicFileInTheRootFolderHasAnEmptyFolder) {
 TEST(SettingsStore, AnApplicationInTheRootFolderGetsTwoSeparators) {
   PosixProfile profile(CodePage("UTF-8"));
   Settings s;
-  LoadSettings(s, profile, u"/");
+  LoadSettings(s, profile, u"/", u"/");
   EXPECT_EQ(s.IniFile, u"//Orvella.ini");
+}
+
+// A user's own settings folder holds the file; the music chooser still starts
+// beside the program when no music file is set.
+TEST(SettingsStore, TheFileIsInTheSettingsFolderAndTheChooserInTheAppFolder) {
+  PosixProfile profile(CodePage("UTF-8"));
+  Settings s;
+  LoadSettings(s, profile, u"/home/u/.config/orvella", u"/opt/orvella");
+  EXPECT_EQ(s.IniFile, u"/home/u/.config/orvella/Orvella.ini");
+  EXPECT_EQ(s.BgmDir, u"/opt/orvella");
 }
 
 // Nothing is read from or written to a file at the top of the file system.
@@ -187,7 +197,7 @@ TEST(SettingsStore, AFolderThatCouldNotBeKnownGivesNoSettingsFile) {
   const bool was_there = std::filesystem::exists("/Orvella.ini");
   PosixProfile profile(CodePage("UTF-8"));
   Settings s;
-  LoadSettings(s, profile, u"");
+  LoadSettings(s, profile, u"", u"");
   EXPECT_EQ(s.IniFile, u"");
   EXPECT_EQ(s.DataMode, 1);
   EXPECT_EQ(s.BgmKind, 0);
@@ -222,7 +232,8 @@ TEST_P(SettingsInAFolderOfAnyName, AreReadAndWrittenThere) {
   PosixProfile profile(code_page);
 
   Settings s;
-  LoadSettings(s, profile, FolderOfProgram(folder + "/orvella", code_page));
+  const Text app = FolderOfProgram(folder + "/orvella", code_page);
+  LoadSettings(s, profile, app, app);
   EXPECT_EQ(code_page.EncodePath(s.IniFile), folder + "/Orvella.ini");
   EXPECT_EQ(s.DataMode, 0);
 
@@ -341,7 +352,7 @@ TEST(SettingsStore, AllFourKeysReadBackAsWrittenInUtf8AndShiftJis) {
     EXPECT_EQ(ReadBytes(folder.File("Orvella.ini")), expected) << c.charset;
 
     Settings loaded;
-    LoadSettings(loaded, profile, app);
+    LoadSettings(loaded, profile, app, app);
     EXPECT_EQ(loaded.DataMode, saved.DataMode) << c.charset;
     EXPECT_EQ(loaded.BgmKind, saved.BgmKind) << c.charset;
     EXPECT_EQ(loaded.BgmRepeat, saved.BgmRepeat) << c.charset;

@@ -8,8 +8,10 @@
 #include "toolkit/qt/command_tail.h"
 #include "toolkit/qt/display_check.h"
 #include "toolkit/qt/qt_system.h"
+#include "toolkit/qt/usage.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = tk::qt::AnswerUsageQuestion(argc, argv)) return *status;
   // The tail is taken before Qt sees the arguments, and Qt is shown only the
   // program's name: it would otherwise take switches such as -style for itself.
   const tk::Text tail = tk::qt::CommandTail(argc, argv);

@@ -12,6 +12,7 @@
 
 #include "toolkit/numeric.h"
 #include "toolkit/posix/program_folder.h"
+#include "toolkit/posix/settings_folder.h"
 #include "toolkit/qt/text.h"
 #include "toolkit/qt/x11_instance.h"
 #include "toolkit/qt/x11_windows.h"
@@ -46,7 +47,9 @@ QtSystem::QtSystem(Text command_tail)
     : twips_(ScreenTwips()),
       display_(XDisplay()),
       connection_(XcbConnection()),
-      command_tail_(std::move(command_tail)) {
+      command_tail_(std::move(command_tail)),
+      settings_folder_(posix::SettingsFolder(AppFolder(), posix::CodePage::OfLocale())),
+      profile_(settings_folder_, posix::CodePage::OfLocale()) {
   static const bool registered = std::atexit(CleanUpAfterLostConnection) == 0;
   (void)registered;
   current_ = this;

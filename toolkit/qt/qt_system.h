@@ -15,7 +15,7 @@
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
 #include "toolkit/qt/x11_window_calls.h"
-#include "toolkit/posix/posix_profile.h"
+#include "toolkit/posix/settings_profile.h"
 #include "toolkit/toolkit.h"
 
 struct xcb_connection_t;
@@ -41,6 +41,7 @@ class QtSystem final : public System {
 
   Profile& PrivateProfile() override { return profile_; }
   Text AppFolder() const override;
+  Text SettingsFolder() const override { return settings_folder_; }
   Text CommandTail() const override { return command_tail_; }
 
   void DoEvents() override;
@@ -80,7 +81,8 @@ class QtSystem final : public System {
   xcb_connection_t* connection_;
   QtDialogSystem dialogs_{handles_, twips_, display_, connection_};
   Text command_tail_;
-  posix::PosixProfile profile_;
+  const Text settings_folder_;
+  posix::SettingsProfile profile_;
   // Before the forms, which go first: it holds the host windows they are in.
   X11WindowCalls windows_{handles_, connection_};
   std::vector<std::unique_ptr<QtForm>> forms_;

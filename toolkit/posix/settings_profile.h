@@ -1,0 +1,29 @@
+// The program's profile: the POSIX profile, except that a write into the
+// settings folder makes that folder first. The user's folder does not exist
+// before the first save, and the profile calls, as on Windows, make no folder.
+#pragma once
+
+#include <string>
+
+#include "toolkit/posix/posix_profile.h"
+
+namespace tk::posix {
+
+class SettingsProfile final : public Profile {
+ public:
+  SettingsProfile(const Text& settings_folder, const CodePage& code_page);
+
+  Text ReadString(const Text& section, const Text& key, const Text& file) override {
+    return profile_.ReadString(section, key, file);
+  }
+  bool WriteString(const Text& section, const Text& key, const Text& value,
+                   const Text& file) override;
+  bool CanOpenForReading(const Text& path) override { return profile_.CanOpenForReading(path); }
+
+ private:
+  PosixProfile profile_;
+  Text folder_;
+  std::string folder_bytes_;
+};
+
+}  // namespace tk::posix
