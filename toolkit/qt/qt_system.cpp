@@ -48,8 +48,12 @@ QtSystem::QtSystem(Text command_tail)
       display_(XDisplay()),
       connection_(XcbConnection()),
       command_tail_(std::move(command_tail)),
-      settings_folder_(posix::SettingsFolder(AppFolder(), posix::CodePage::OfLocale())),
-      profile_(settings_folder_, posix::CodePage::OfLocale()) {
+      code_page_(posix::CodePage::OfLocale()),
+      // Qt's folder is text, which a folder whose name is no text of the
+      // locale's code page does not survive; the profile needs its bytes.
+      app_folder_(posix::ProgramFolder(code_page_)),
+      settings_folder_(posix::SettingsFolder(app_folder_, code_page_)),
+      profile_(settings_folder_, code_page_) {
   static const bool registered = std::atexit(CleanUpAfterLostConnection) == 0;
   (void)registered;
   current_ = this;
@@ -72,9 +76,6 @@ int QtSystem::ScreenHeightTwips() const {
   return QGuiApplication::primaryScreen()->geometry().height() * twips_.y;
 }
 
-// Qt's folder is text, which a folder whose name is no text of the locale's
-// code page does not survive; the profile needs its bytes.
-Text QtSystem::AppFolder() const { return posix::ProgramFolder(posix::CodePage::OfLocale()); }
 
 void QtSystem::DoEvents() {
   // Qt would end the program on its own at a broken connection, without the

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "toolkit/posix/code_page.h"
 #include "toolkit/qt/dialog_system.h"
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/gdi.h"
@@ -40,7 +41,7 @@ class QtSystem final : public System {
   int TwipsPerPixelY() const override { return twips_.y; }
 
   Profile& PrivateProfile() override { return profile_; }
-  Text AppFolder() const override;
+  Text AppFolder() const override { return app_folder_; }
   Text SettingsFolder() const override { return settings_folder_; }
   Text CommandTail() const override { return command_tail_; }
 
@@ -81,6 +82,10 @@ class QtSystem final : public System {
   xcb_connection_t* connection_;
   QtDialogSystem dialogs_{handles_, twips_, display_, connection_};
   Text command_tail_;
+  // The locale's code page, and the program's folder decoded with it, taken
+  // once: both take a look at the system each time.
+  const posix::CodePage code_page_;
+  const Text app_folder_;
   const Text settings_folder_;
   posix::SettingsProfile profile_;
   // Before the forms, which go first: it holds the host windows they are in.
