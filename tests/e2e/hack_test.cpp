@@ -178,7 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"double_dash_root_in_the_hosts_variable",
                    [](const HostWindow&) { return std::vector<std::string>{"--root"}; },
                    kVariable},
-        NamingCase{"the_hosts_variable_alone", kNoArguments, kVariable}),
+        NamingCase{"the_hosts_variable_alone", kNoArguments, kVariable},
+        // As XScreenSaver's settings run the hack in their preview pane.
+        NamingCase{"root_window_id_and_variable",
+                   [](const HostWindow& host) {
+                     return std::vector<std::string>{"-root", "--window-id", Hex(host)};
+                   },
+                   kVariable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without the host's variable, -root is the whole screen.

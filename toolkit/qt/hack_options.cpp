@@ -43,17 +43,18 @@ std::optional<std::uint32_t> WindowIdOf(const std::string& text) {
 std::optional<HackStart> HackStartOf(int argc, const char* const* argv,
                                      const char* xscreensaver_window) {
   const bool in_environment = xscreensaver_window != nullptr && *xscreensaver_window != '\0';
-  const std::string_view first = argc >= 2 ? argv[1] : "";
-  if (argc <= 1 && in_environment) {
-    return WindowNamedBy(xscreensaver_window, "XSCREENSAVER_WINDOW");
+  std::optional<HackStart> named;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (Either(argument, "-root", "--root")) continue;
+    if (!Either(argument, "-window-id", "--window-id")) return std::nullopt;
+    if (i + 1 == argc) return HackStart{.error = argument + " needs a window id"};
+    named = WindowNamedBy(argv[++i], argument);
   }
-  if (argc == 2 && Either(first, "-root", "--root")) {
-    if (in_environment) return WindowNamedBy(xscreensaver_window, "XSCREENSAVER_WINDOW");
-    return HackStart{};
-  }
-  if (!Either(first, "-window-id", "--window-id") || argc > 3) return std::nullopt;
-  if (argc == 2) return HackStart{.error = std::string(first) + " needs a window id"};
-  return WindowNamedBy(argv[2], std::string(first));
+  if (named) return named;
+  if (in_environment) return WindowNamedBy(xscreensaver_window, "XSCREENSAVER_WINDOW");
+  if (argc <= 1) return std::nullopt;
+  return HackStart{};
 }
 
 }  // namespace tk::qt

@@ -18,11 +18,12 @@ struct HackStart {
   std::string error;
 };
 
-// Nothing when the arguments are no hack's: anything but exactly `-root`,
-// `--root`, `-window-id <id>`, `--window-id <id>`, or no argument at all
-// with XSCREENSAVER_WINDOW set (xscreensaver_window is its value, or
-// nullptr). With -root the variable, when it is set, names the window. An id
-// is decimal or 0x-hex and not 0.
+// Nothing when the arguments are no hack's. A hack's are `-root` or `--root`
+// and `-window-id <id>` or `--window-id <id>`, in any order and number (the
+// settings' preview of XScreenSaver gives both), or none at all with
+// XSCREENSAVER_WINDOW set (xscreensaver_window is its value, or nullptr). The
+// window is the last id given, else the variable's, else the root. An id is
+// decimal or 0x-hex and not 0.
 std::optional<HackStart> HackStartOf(int argc, const char* const* argv,
                                      const char* xscreensaver_window);
 

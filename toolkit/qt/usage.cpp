@@ -25,7 +25,8 @@ constexpr char kUsage[] =
     "the host's, and a signal (SIGTERM) ends it:\n"
     "  -root, --root  in the window $XSCREENSAVER_WINDOW names, else the root window\n"
     "  -window-id <window>, --window-id <window>\n"
-    "                 in that window (an X window id, decimal or 0x-hex)\n"
+    "                 in that window (an X window id, decimal or 0x-hex), even\n"
+    "                 beside -root\n"
     "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n";
 
 // As the program will find it; the path's bytes as the file system has them.

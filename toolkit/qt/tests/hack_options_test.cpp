@@ -72,6 +72,15 @@ const HackCase kCases[] = {
     {"window_id_beyond_32_bits", {"-window-id", "4294967296"}, nullptr, true, 0, "4294967296"},
     {"window_id_hex_beyond_32_bits", {"-window-id", "0x100000000"}, nullptr, true, 0, "0x1000"},
     {"window_id_with_more", {"-window-id", "12", "-fps"}, nullptr, false, 0, ""},
+    {"root_and_window_id_as_the_settings_preview_gives_them",
+     {"-root", "--window-id", "0x400EE5"}, "0x400EE5", true, 0x400EE5, ""},
+    {"window_id_then_root", {"-window-id", "12", "-root"}, "34", true, 12, ""},
+    {"root_twice", {"-root", "--root"}, nullptr, true, 0, ""},
+    {"the_last_window_id_wins", {"-window-id", "12", "-window-id", "0x22"}, nullptr, true, 0x22,
+     ""},
+    {"root_then_a_window_id_missing", {"-root", "-window-id"}, nullptr, true, 0,
+     "-window-id needs a window id"},
+    {"root_then_a_bad_window_id", {"-root", "--window-id", "x1"}, "34", true, 0, "\"x1\""},
     {"window_id_one_word", {"-window-id=12"}, nullptr, false, 0, ""},
 };
 
