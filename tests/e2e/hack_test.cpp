@@ -46,18 +46,18 @@ void ExpectShowInside(const QImage& shot, const QRect& host) {
   const int top = host.y() + 20;
   const int radius = disc / 2;
   const Point centre{left + radius, top + radius};
-  for (const Point p : {Point{host.x() + 2, host.y() + 2}, Point{left - 4, centre.y},
-                        Point{left + disc + 4, centre.y}, Point{centre.x, top - 4},
-                        Point{centre.x, top + disc + 4}, Point{left + 4, top + 4},
-                        Point{host.right() - 2, host.bottom() - 2}}) {
-    EXPECT_TRUE(IsBackground(shot, p)) << Describe(shot, p) << " in " << host.width() << "x"
-                                       << host.height();
+  for (const Point p :
+       {Point{host.x() + 2, host.y() + 2}, Point{left - 4, centre.y},
+        Point{left + disc + 4, centre.y}, Point{centre.x, top - 4}, Point{centre.x, top + disc + 4},
+        Point{left + 4, top + 4}, Point{host.right() - 2, host.bottom() - 2}}) {
+    EXPECT_TRUE(IsBackground(shot, p))
+        << Describe(shot, p) << " in " << host.width() << "x" << host.height();
   }
   // Inside the disc's edge, beyond any planet picture.
   for (const Point p : {Point{left + 5, centre.y}, Point{left + disc - 5, centre.y},
                         Point{centre.x, top + 5}, Point{centre.x, top + disc - 5}}) {
-    EXPECT_TRUE(MostlyBlack(shot, p)) << Describe(shot, p) << " in " << host.width() << "x"
-                                      << host.height();
+    EXPECT_TRUE(MostlyBlack(shot, p))
+        << Describe(shot, p) << " in " << host.width() << "x" << host.height();
   }
 }
 
@@ -161,30 +161,29 @@ const auto kVariable = [](const HostWindow& host) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HackWindowNamed,
-    testing::Values(
-        NamingCase{"window_id_hex",
-                   [](const HostWindow& host) {
-                     return std::vector<std::string>{"-window-id", Hex(host)};
-                   },
-                   kNoVariable},
-        NamingCase{"double_dash_window_id",
-                   [](const HostWindow& host) {
-                     return std::vector<std::string>{"--window-id", host.Id()};
-                   },
-                   kNoVariable},
-        NamingCase{"root_in_the_hosts_variable",
-                   [](const HostWindow&) { return std::vector<std::string>{"-root"}; },
-                   kVariable},
-        NamingCase{"double_dash_root_in_the_hosts_variable",
-                   [](const HostWindow&) { return std::vector<std::string>{"--root"}; },
-                   kVariable},
-        NamingCase{"the_hosts_variable_alone", kNoArguments, kVariable},
-        // As XScreenSaver's settings run the hack in their preview pane.
-        NamingCase{"root_window_id_and_variable",
-                   [](const HostWindow& host) {
-                     return std::vector<std::string>{"-root", "--window-id", Hex(host)};
-                   },
-                   kVariable}),
+    testing::Values(NamingCase{"window_id_hex",
+                               [](const HostWindow& host) {
+                                 return std::vector<std::string>{"-window-id", Hex(host)};
+                               },
+                               kNoVariable},
+                    NamingCase{"double_dash_window_id",
+                               [](const HostWindow& host) {
+                                 return std::vector<std::string>{"--window-id", host.Id()};
+                               },
+                               kNoVariable},
+                    NamingCase{"root_in_the_hosts_variable",
+                               [](const HostWindow&) { return std::vector<std::string>{"-root"}; },
+                               kVariable},
+                    NamingCase{"double_dash_root_in_the_hosts_variable",
+                               [](const HostWindow&) { return std::vector<std::string>{"--root"}; },
+                               kVariable},
+                    NamingCase{"the_hosts_variable_alone", kNoArguments, kVariable},
+                    // As XScreenSaver's settings run the hack in their preview pane.
+                    NamingCase{"root_window_id_and_variable",
+                               [](const HostWindow& host) {
+                                 return std::vector<std::string>{"-root", "--window-id", Hex(host)};
+                               },
+                               kVariable}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without the host's variable, -root is the whole screen.
@@ -204,9 +203,15 @@ TEST_F(Hack, InputLeavesItRunning) {
   const auto hack = StartHack({"-window-id", host.Id()});
   ASSERT_TRUE(host.WaitForChild(place.size(), kHackAppears));
   for (const std::vector<std::string>& command :
-       {std::vector<std::string>{"mousemove", "500", "380"}, {"mousemove", "300", "200"},
-        {"click", "1"}, {"mousemove", "60", "380"}, {"click", "3"}, {"key", "a"},
-        {"key", "Escape"}, {"key", "space"}, {"mousemove", "700", "600"}}) {
+       {std::vector<std::string>{"mousemove", "500", "380"},
+        {"mousemove", "300", "200"},
+        {"click", "1"},
+        {"mousemove", "60", "380"},
+        {"click", "3"},
+        {"key", "a"},
+        {"key", "Escape"},
+        {"key", "space"},
+        {"mousemove", "700", "600"}}) {
     ASSERT_TRUE(Xdotool(Display(), command)) << testing::PrintToString(command);
   }
   EXPECT_FALSE(hack->WaitFor(milliseconds(1500)));
@@ -253,8 +258,8 @@ TEST_F(Hack, SigtermEndsItAndItsMusicAtOnce) {
   fs::remove(output);
   HostWindow host(Display(), {100, 100, 640, 480});
   ASSERT_TRUE(host.Open());
-  const auto hack = StartHack({"-window-id", host.Id()},
-                              {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output});
+  const auto hack =
+      StartHack({"-window-id", host.Id()}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output});
   ASSERT_TRUE(host.WaitForChild({640, 480}, kHackAppears));
   SleepFor(milliseconds(1000));
   const sound::Heard heard =
@@ -291,14 +296,17 @@ TEST_P(HackOfNoWindow, EndsAtOnceSayingWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, HackOfNoWindow,
     testing::Values(
-        BadWindowCase{"not_a_number", {"-window-id", "abc"}, {}, "orvella: -window-id names no window"},
+        BadWindowCase{
+            "not_a_number", {"-window-id", "abc"}, {}, "orvella: -window-id names no window"},
         BadWindowCase{"no_id", {"--window-id"}, {}, "orvella: --window-id needs a window id"},
         BadWindowCase{"no_such_window", {"-window-id", "12345"}, {}, "no X window 0x3039"},
         BadWindowCase{"no_such_window_hex", {"-window-id", "0x3039"}, {}, "no X window 0x3039"},
-        BadWindowCase{"bad_variable", {"-root"}, {"XSCREENSAVER_WINDOW=screen"},
+        BadWindowCase{"bad_variable",
+                      {"-root"},
+                      {"XSCREENSAVER_WINDOW=screen"},
                       "orvella: XSCREENSAVER_WINDOW names no window"},
-        BadWindowCase{"variable_of_no_window", {}, {"XSCREENSAVER_WINDOW=0x3039"},
-                      "no X window 0x3039"}),
+        BadWindowCase{
+            "variable_of_no_window", {}, {"XSCREENSAVER_WINDOW=0x3039"}, "no X window 0x3039"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -48,7 +48,8 @@ class XScreenSaverHost : public DisplayTest {
     DisplayTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     for (const char* tool : {"xscreensaver", "xscreensaver-command"}) {
-      if (!OnPath(tool)) GTEST_SKIP() << "not installed: " << tool << " (bash scripts/deps.sh test)";
+      if (!OnPath(tool))
+        GTEST_SKIP() << "not installed: " << tool << " (bash scripts/deps.sh test)";
     }
     place_ = OutputPath(TestName() + ".root");
     fs::remove_all(place_);
@@ -81,11 +82,11 @@ class XScreenSaverHost : public DisplayTest {
   void ChooseTheHack(const std::string& label, const std::string& command) const {
     const fs::path file = home_ / ".xscreensaver";
     std::ofstream(file) << "mode: one\nselected: 0\nlock: False\nfade: False\nunfade: False\n"
-                           "splash: False\nprograms: \\\n  \"" << label << "\" " << command
-                        << " \\n\\\n\n";
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write |
-                              fs::perms::group_read | fs::perms::group_write |
-                              fs::perms::others_read | fs::perms::others_write);
+                           "splash: False\nprograms: \\\n  \""
+                        << label << "\" " << command << " \\n\\\n\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read |
+                              fs::perms::others_write);
   }
 
   EnvOverrides Env() const {

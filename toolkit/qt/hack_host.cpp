@@ -29,8 +29,7 @@ std::optional<QSize> X11WindowSize(xcb_connection_t* connection, XWindow window)
   return size;
 }
 
-std::unique_ptr<HackHost> OpenHackHost(std::uint32_t window, int argc,
-                                       const char* const* argv) {
+std::unique_ptr<HackHost> OpenHackHost(std::uint32_t window, int argc, const char* const* argv) {
   const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return nullptr;
   const XWindow id = window != 0 ? window : DefaultRootWindow(x11->display());
