@@ -68,8 +68,8 @@ void HackHost::Restart() const {
   std::vector<char*> argv;
   for (const std::string& argument : argv_) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  // Nothing of this run may live on in the next: the X connection would keep
-  // the old window on the screen, a sound device could stay taken.
+  // Nothing of this run may live on in the next: a descriptor opened without
+  // close-on-exec, such as a sound device's, would stay taken.
   close_range(3, ~0U, 0);
   execv("/proc/self/exe", argv.data());
 }
