@@ -29,4 +29,15 @@ for compressed in usr/share/man/man6/orvella.6.gz usr/share/doc/orvella/changelo
 done
 grep -qx 'Exec=orvella /c' "$root/usr/share/applications/orvella.desktop" ||
   { echo "the desktop entry does not open the settings dialog" >&2; status=1; }
+[[ $(readlink -f "$root/usr/libexec/xscreensaver/orvella") == "$root/usr/bin/orvella" ]] ||
+  { echo "the hack's link does not lead to usr/bin/orvella" >&2; status=1; }
+[[ $(readlink "$root/usr/libexec/xscreensaver/orvella") != /* ]] ||
+  { echo "the hack's link is absolute" >&2; status=1; }
+xmllint --noout "$root/usr/share/xscreensaver/config/orvella.xml" ||
+  { echo "the hack's description is not well-formed" >&2; status=1; }
+grep -q '<command arg="-root"/>' "$root/usr/share/xscreensaver/config/orvella.xml" ||
+  { echo "the hack's description does not run it with -root" >&2; status=1; }
+grep -qx 'Exec=/usr/libexec/xscreensaver/orvella -root' \
+  "$root/usr/share/applications/screensavers/orvella.desktop" ||
+  { echo "the screensaver entry does not run the hack" >&2; status=1; }
 exit $status

@@ -54,4 +54,18 @@ std::optional<QRect> HostWindow::Child() const {
   return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
 }
 
+std::optional<QRect> HostWindow::WaitForChild(const QSize& size, milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::optional<QRect> child;
+  do {
+    SleepFor(milliseconds(100));
+    child = Child();
+    if (child && child->size() == size) {
+      SleepFor(milliseconds(500));
+      return child;
+    }
+  } while (std::chrono::steady_clock::now() < deadline);
+  return child;
+}
+
 }  // namespace e2e

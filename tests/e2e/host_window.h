@@ -31,6 +31,9 @@ class HostWindow {
   // The place of the window's only child, relative to the window; nothing
   // while it has none or more than one.
   std::optional<QRect> Child() const;
+  // Waits until the window holds one child of this size, and a little longer,
+  // until it has drawn; the child as it was last seen when it does not come.
+  std::optional<QRect> WaitForChild(const QSize& size, milliseconds timeout) const;
   // Whether the host can have the keyboard and the pointer to itself, as it
   // cannot while another program holds them; let go at once.
   bool CanGrabInput() const;

@@ -38,23 +38,6 @@ double MeanDifference(const QImage& shot, const QRect& part, const QImage& pictu
   return static_cast<double>(sum) / (3.0 * part.width() * part.height());
 }
 
-// Waits until the host holds one child window of this size.
-std::optional<QRect> WaitForChild(const HostWindow& host, const QSize& size,
-                                  milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  std::optional<QRect> child;
-  do {
-    SleepFor(milliseconds(100));
-    child = host.Child();
-    if (child && child->size() == size) {
-      // Until it has drawn.
-      SleepFor(milliseconds(500));
-      return child;
-    }
-  } while (std::chrono::steady_clock::now() < deadline);
-  return child;
-}
-
 class Preview : public DisplayTest {
  protected:
   void SetUp() override {
@@ -78,30 +61,30 @@ class Preview : public DisplayTest {
 };
 
 TEST_F(Preview, FillsTheHostWithThePictureAndFollowsItsSize) {
-  const auto child = WaitForChild(*host_, kHostPlace.size(), kPreviewAppears);
+  const auto child = host_->WaitForChild(kHostPlace.size(), kPreviewAppears);
   ASSERT_TRUE(child);
   EXPECT_EQ(*child, QRect(QPoint(0, 0), kHostPlace.size()));
   // Qt and the test may pick a different pixel at the edges of a stretch.
   ExpectPicture(kHostPlace, "200x150", 12);
 
   host_->Resize(152, 112);
-  ASSERT_EQ(WaitForChild(*host_, {152, 112}, kResizeFollowed), QRect(0, 0, 152, 112));
+  ASSERT_EQ(host_->WaitForChild({152, 112}, kResizeFollowed), QRect(0, 0, 152, 112));
   ExpectPicture({kHostPlace.topLeft(), QSize(152, 112)}, "152x112", 1);
 
   host_->Resize(300, 200);
-  ASSERT_EQ(WaitForChild(*host_, {300, 200}, kResizeFollowed), QRect(0, 0, 300, 200));
+  ASSERT_EQ(host_->WaitForChild({300, 200}, kResizeFollowed), QRect(0, 0, 300, 200));
   ExpectPicture({kHostPlace.topLeft(), QSize(300, 200)}, "300x200", 12);
   EXPECT_TRUE(preview_->Running());
 }
 
 TEST_F(Preview, EndsWhenTheHostIsDestroyed) {
-  ASSERT_TRUE(WaitForChild(*host_, kHostPlace.size(), kPreviewAppears));
+  ASSERT_TRUE(host_->WaitForChild(kHostPlace.size(), kPreviewAppears));
   host_->Destroy();
   EXPECT_EQ(preview_->WaitFor(kEndsAtOnce), 0);
 }
 
 TEST_F(Preview, KeysAndClicksOverItDoNothing) {
-  ASSERT_TRUE(WaitForChild(*host_, kHostPlace.size(), kPreviewAppears));
+  ASSERT_TRUE(host_->WaitForChild(kHostPlace.size(), kPreviewAppears));
   for (const std::vector<std::string>& command :
        {std::vector<std::string>{"mousemove", "200", "175"}, {"click", "1"}, {"click", "3"},
         {"mousemove", "250", "200"}, {"key", "a"}, {"key", "Escape"}, {"key", "space"}}) {
@@ -142,7 +125,7 @@ TEST_F(PreviewHost, TooWideForTwipsIsFilled) {
   ASSERT_TRUE(host.Open());
   const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
   ASSERT_TRUE(preview->Started());
-  EXPECT_EQ(WaitForChild(host, {2200, 150}, kPreviewAppears), QRect(0, 0, 2200, 150));
+  EXPECT_EQ(host.WaitForChild({2200, 150}, kPreviewAppears), QRect(0, 0, 2200, 150));
 }
 
 // A preview as large as the screen is still a child window, not a saver: the
@@ -152,7 +135,7 @@ TEST_F(PreviewHost, CoveringTheScreenLeavesTheInputAlone) {
   ASSERT_TRUE(host.Open());
   const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
   ASSERT_TRUE(preview->Started());
-  ASSERT_EQ(WaitForChild(host, {1024, 768}, kPreviewAppears), QRect(0, 0, 1024, 768));
+  ASSERT_EQ(host.WaitForChild({1024, 768}, kPreviewAppears), QRect(0, 0, 1024, 768));
   EXPECT_TRUE(host.CanGrabInput());
   EXPECT_TRUE(preview->Running());
 }

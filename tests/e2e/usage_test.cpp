@@ -15,12 +15,20 @@ namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
     "Usage: orvella [/s | /p <window> | /c | --help | --version]\n"
+    "       orvella -root | -window-id <window>\n"
     "  /s           run the screen saver\n"
     "  /p <window>  show the preview inside the given window\n"
     "  /c           open the settings dialog\n"
     "  (no switch)  run the screen saver, as /s\n"
     "  --help       print this text\n"
-    "  --version    print the version\n";
+    "  --version    print the version\n"
+    "As an XScreenSaver hack, the whole show inside the host's window; input is\n"
+    "the host's, and a signal (SIGTERM) ends it:\n"
+    "  -root, --root  in the window $XSCREENSAVER_WINDOW names, else the root window\n"
+    "  -window-id <window>, --window-id <window>\n"
+    "                 in that window (an X window id, decimal or 0x-hex), even\n"
+    "                 beside -root\n"
+    "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n";
 
 class Usage : public testing::Test {
  protected:

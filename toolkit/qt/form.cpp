@@ -58,9 +58,8 @@ void QtForm::Show() {
   if (!widget_) return;
   if (display_ && !widget_->isVisible()) TellWindowManager();
   const QRect screen = widget_->screen()->geometry();
-  // A window inside another program's (a preview) covers at most its host.
-  const bool child = widget_->windowHandle() && widget_->windowHandle()->parent();
-  if (child || !widget_->geometry().contains(screen)) {
+  // A window inside another program's (a preview, a hack) covers at most its host.
+  if (Embedded() || !widget_->geometry().contains(screen)) {
     widget_->show();
     return;
   }
@@ -120,8 +119,14 @@ void QtForm::SetInputHandlers(InputHandlers handlers) {
   if (widget_) widget_->handlers = std::move(handlers);
 }
 
+bool QtForm::Embedded() const {
+  return widget_ && widget_->windowHandle() && widget_->windowHandle()->parent();
+}
+
 void QtForm::StayOnTop() {
-  if (!widget_) return;
+  // Changing the flags would give the window a native window of its own,
+  // outside the host's.
+  if (!widget_ || Embedded()) return;
   const bool shown = widget_->isVisible();
   // Changing the flags of a shown window hides it; it comes back as it was.
   widget_->setWindowFlag(Qt::WindowStaysOnTopHint, true);

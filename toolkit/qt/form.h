@@ -48,7 +48,8 @@ class QtForm final : public Form {
     close_request_ = std::move(handler);
   }
 
-  // HWND_TOPMOST: the window stays above the others from now on.
+  // HWND_TOPMOST: the window stays above the others from now on. A window
+  // inside another program's stays where that program has it.
   void StayOnTop();
   // Before each yield: puts on the screen what the boxes drew without their
   // persistent images, and takes the input if it is still to be had.
@@ -62,6 +63,8 @@ class QtForm final : public Form {
   FormWidget* Widget() const { return widget_; }
 
  private:
+  // Whether the window lives inside another program's (a preview, a hack).
+  bool Embedded() const;
   // What X11 window managers read before the window is mapped.
   void TellWindowManager();
 

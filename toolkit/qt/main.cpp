@@ -1,20 +1,32 @@
 // The program: the saver's start-up on the Qt backend.
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "music/orvella_ball_bgm.h"
 #include "settings/settings.h"
 #include "startup/startup.h"
 #include "toolkit/mci/mci_interpreter.h"
 #include "toolkit/qt/command_tail.h"
 #include "toolkit/qt/display_check.h"
+#include "toolkit/qt/hack_host.h"
+#include "toolkit/qt/hack_options.h"
 #include "toolkit/qt/qt_system.h"
 #include "toolkit/qt/usage.h"
 
 int main(int argc, char** argv) {
   if (const auto status = tk::qt::AnswerUsageQuestion(argc, argv)) return *status;
+  const auto hack = tk::qt::HackStartOf(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+  if (hack && !hack->error.empty()) {
+    std::fprintf(stderr, "orvella: %s\n", hack->error.c_str());
+    return 1;
+  }
   // The tail is taken before Qt sees the arguments, and Qt is shown only the
   // program's name: it would otherwise take switches such as -style for itself.
-  const tk::Text tail = tk::qt::CommandTail(argc, argv);
+  // A hack runs the saver as a start without a switch does, which leaves the
+  // cursor to the host.
+  const tk::Text tail = hack ? tk::Text() : tk::qt::CommandTail(argc, argv);
   if (const auto status = tk::qt::ExitWithoutDisplay(tail)) return *status;
   char name[] = "orvella";
   int qt_argc = 1;
@@ -22,6 +34,15 @@ int main(int argc, char** argv) {
   QApplication app(qt_argc, qt_argv);
 
   tk::qt::QtSystem sys(tail);
+  std::unique_ptr<tk::qt::HackHost> host;
+  if (hack) {
+    host = tk::qt::OpenHackHost(hack->window, argc, argv);
+    if (!host) {
+      std::fprintf(stderr, "orvella: there is no X window %#x to run in\n", hack->window);
+      return 1;
+    }
+    sys.RunInHost(*host);
+  }
   orvella::Settings settings;
   // After Qt, which sets the locale whose code page the file names are in.
   tk::mci::MciInterpreter media;

@@ -65,14 +65,17 @@ QtSystem::~QtSystem() {
 
 Form& QtSystem::CreateForm(const FormDesign& design) {
   forms_.push_back(std::make_unique<QtForm>(design, handles_, twips_, display_));
+  if (hack_) windows_.SetParent(forms_.back()->WindowHandle(), static_cast<Hwnd>(hack_->Window()));
   return *forms_.back();
 }
 
 int QtSystem::ScreenWidthTwips() const {
+  if (hack_) return hack_->Size().width() * twips_.x;
   return QGuiApplication::primaryScreen()->geometry().width() * twips_.x;
 }
 
 int QtSystem::ScreenHeightTwips() const {
+  if (hack_) return hack_->Size().height() * twips_.y;
   return QGuiApplication::primaryScreen()->geometry().height() * twips_.y;
 }
 
@@ -112,6 +115,8 @@ std::int64_t QtSystem::Microseconds() const {
 
 void QtSystem::End() {
   std::fflush(nullptr);
+  // A restart that fails ends the program as any other end.
+  if (restart_) hack_->Restart();
   std::_Exit(0);
 }
 
@@ -138,6 +143,7 @@ int QtSystem::ShowCursor(bool show) {
 }
 
 Hwnd QtSystem::FindWindow(const Text& title) {
+  if (hack_) return 0;
   const QString wanted = ToQString(title);
   if (display_) return static_cast<Hwnd>(FindX11Window(display_, wanted.toStdString()));
   // Off X11 the only windows to be seen are this program's own.
@@ -149,7 +155,7 @@ Hwnd QtSystem::FindWindow(const Text& title) {
 
 bool QtSystem::ClaimInstance() {
   // Off X11 no other program's window can be seen, nor a second start.
-  return !display_ || ClaimX11Selection(display_, InstanceSelectionName(display_));
+  return hack_ || !display_ || ClaimX11Selection(display_, InstanceSelectionName(display_));
 }
 
 void QtSystem::CloseForms() {
@@ -169,6 +175,19 @@ void QtSystem::OnStopSignal() {
   CloseForms();
   // A process told to stop stops, unless a form chose to stay.
   if (!AnyFormLive()) End();
+}
+
+void QtSystem::RunInHost(HackHost& host) {
+  hack_ = &host;
+  ignored_input_ = std::make_unique<IgnoredInput>();
+  host.Follow([this] { OnHostResized(); });
+}
+
+// Through the forms' own close, which stops the music, to an end that starts
+// again.
+void QtSystem::OnHostResized() {
+  restart_ = true;
+  CloseForms();
 }
 
 void QtSystem::OnWindowDestroyed(XWindow window) {

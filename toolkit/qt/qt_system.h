@@ -12,7 +12,9 @@
 #include "toolkit/qt/dialog_system.h"
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/gdi.h"
+#include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/handles.h"
+#include "toolkit/qt/ignored_input.h"
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
 #include "toolkit/qt/x11_window_calls.h"
@@ -61,11 +63,22 @@ class QtSystem final : public System {
   // ends when no form has a window left.
   void RunWhileFormsLive();
 
+  // Runs the show inside the window of a hack's host (XScreenSaver), set
+  // before the first form: the host's size is the screen's, every form goes
+  // into the host's window, no other instance counts (the host runs one hack
+  // a monitor), input is the host's, and a new size of the window starts the
+  // program again at that size.
+  void RunInHost(HackHost& host);
+  // Whether the show runs in a host's window rather than on a screen of its
+  // own: nothing of its own may then cover the screen.
+  bool InHostWindow() const { return hack_ != nullptr; }
+
  private:
   // Asks each live form to close.
   void CloseForms();
   bool AnyFormLive() const;
   void OnStopSignal();
+  void OnHostResized();
   void OnWindowDestroyed(XWindow window);
   bool ConnectionBroken() const;
   // Run at exit(): Qt and Xlib end the program themselves when they find the
@@ -95,6 +108,10 @@ class QtSystem final : public System {
   int cursor_count_ = 0;
   StopSignals stop_signals_{[this] { OnStopSignal(); }};
   X11DestroyWatch destroy_watch_{[this](XWindow window) { OnWindowDestroyed(window); }};
+  HackHost* hack_ = nullptr;
+  std::unique_ptr<IgnoredInput> ignored_input_;
+  // The end of the program is a start again, at the host's new size.
+  bool restart_ = false;
 };
 
 }  // namespace tk::qt

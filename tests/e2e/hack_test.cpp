@@ -1,0 +1,313 @@
+// The program as an XScreenSaver hack: the whole show inside a window the
+// test makes as a host would, at that window's size and again at a new one,
+// input left alone, two at once, a window that is not there refused with a
+// message, and SIGTERM ending it and its music at once. Each run has a HOME
+// of its own, so that no settings of the user's are read.
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "display_test.h"
+#include "host_window.h"
+#include "program.h"
+#include "screen.h"
+#include "toolkit/mci/tests/sound_files.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+namespace sound = tk::mci::testing;
+
+constexpr milliseconds kHackAppears{10000};
+// A new size is seen within a quarter of a second, kept for another, and the
+// program starts again.
+constexpr milliseconds kResizeFollowed{kHackAppears};
+constexpr milliseconds kSigtermEnds{100};
+
+std::string Hex(const HostWindow& host) {
+  std::ostringstream text;
+  text << "0x" << std::hex << std::stoul(host.Id());
+  return text.str();
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The saver's screen scaled to the host: the dark grey form, the black disc
+// `height` - 40 across, centred 20 pixels below the top, clipped to a circle.
+void ExpectShowInside(const QImage& shot, const QRect& host) {
+  const int disc = host.height() - 40;
+  const int left = host.x() + (host.width() - disc) / 2;
+  const int top = host.y() + 20;
+  const int radius = disc / 2;
+  const Point centre{left + radius, top + radius};
+  for (const Point p :
+       {Point{host.x() + 2, host.y() + 2}, Point{left - 4, centre.y},
+        Point{left + disc + 4, centre.y}, Point{centre.x, top - 4}, Point{centre.x, top + disc + 4},
+        Point{left + 4, top + 4}, Point{host.right() - 2, host.bottom() - 2}}) {
+    EXPECT_TRUE(IsBackground(shot, p))
+        << Describe(shot, p) << " in " << host.width() << "x" << host.height();
+  }
+  // Inside the disc's edge, beyond any planet picture.
+  for (const Point p : {Point{left + 5, centre.y}, Point{left + disc - 5, centre.y},
+                        Point{centre.x, top + 5}, Point{centre.x, top + disc - 5}}) {
+    EXPECT_TRUE(MostlyBlack(shot, p))
+        << Describe(shot, p) << " in " << host.width() << "x" << host.height();
+  }
+}
+
+class Hack : public DisplayTest {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    if (IsSkipped()) return;
+    home_ = OutputPath(TestName() + ".home");
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+  }
+
+  // The program under a host: a HOME of the test's own, and the host's
+  // variable only where the case gives it.
+  std::unique_ptr<Process> StartHack(const std::vector<std::string>& args,
+                                     const EnvOverrides& env = {}, const std::string& log = "") {
+    std::vector<std::string> argv{ORVELLA_PROGRAM};
+    argv.insert(argv.end(), args.begin(), args.end());
+    EnvOverrides all = Display().Env();
+    all.insert(all.end(), {"HOME=" + home_, "XDG_CONFIG_HOME", "XSCREENSAVER_WINDOW"});
+    all.insert(all.end(), env.begin(), env.end());
+    auto hack = std::make_unique<Process>(argv, all, LogPath(log));
+    EXPECT_TRUE(hack->Started());
+    return hack;
+  }
+
+  std::string LogPath(const std::string& log) const {
+    return OutputPath(TestName() + log + ".log");
+  }
+
+  void WriteSettings(const std::string& ini) const {
+    fs::create_directories(home_ + "/.config/orvella");
+    std::ofstream(home_ + "/.config/orvella/Orvella.ini", std::ios::binary) << ini;
+  }
+
+  // The show, not a still picture: the planet's name comes up in yellow at
+  // the host's top left as the first planet arrives.
+  void ExpectTheTour(const QRect& host) {
+    const QRect name_band(host.x(), host.y() + 16, std::min(400, host.width()), 16);
+    const auto deadline = std::chrono::steady_clock::now() + milliseconds(20000);
+    int yellow = 0;
+    while (yellow <= 20 && std::chrono::steady_clock::now() < deadline) {
+      SleepFor(milliseconds(250));
+      const std::optional<QImage> shot = Screenshot(Display(), TestName() + "_named");
+      ASSERT_TRUE(shot);
+      yellow = Count(*shot, name_band, Yellow);
+    }
+    EXPECT_GT(yellow, 20) << "no planet's name came up";
+  }
+
+  std::string home_;
+};
+
+TEST_F(Hack, DrawsTheShowIntoTheWindowAtItsSizeAndFollowsANewSize) {
+  const QRect place(100, 100, 640, 480);
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartHack({"-window-id", host.Id()});
+  ASSERT_EQ(host.WaitForChild(place.size(), kHackAppears), QRect(0, 0, 640, 480));
+  std::optional<QImage> shot = Screenshot(Display(), TestName() + "_640x480");
+  ASSERT_TRUE(shot);
+  ExpectShowInside(*shot, place);
+  ExpectTheTour(place);
+
+  host.Resize(800, 600);
+  ASSERT_EQ(host.WaitForChild({800, 600}, kResizeFollowed), QRect(0, 0, 800, 600));
+  shot = Screenshot(Display(), TestName() + "_800x600");
+  ASSERT_TRUE(shot);
+  ExpectShowInside(*shot, {place.topLeft(), QSize(800, 600)});
+  // The same process, which is how the host knows its hack.
+  EXPECT_TRUE(hack->Running());
+}
+
+struct NamingCase {
+  const char* name;
+  std::function<std::vector<std::string>(const HostWindow&)> args;
+  std::function<EnvOverrides(const HostWindow&)> env;
+};
+
+void PrintTo(const NamingCase& c, std::ostream* os) { *os << c.name; }
+
+class HackWindowNamed : public Hack, public testing::WithParamInterface<NamingCase> {};
+
+TEST_P(HackWindowNamed, RunsTheShowInIt) {
+  const QRect place(200, 150, 400, 300);
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartHack(GetParam().args(host), GetParam().env(host));
+  ASSERT_EQ(host.WaitForChild(place.size(), kHackAppears), QRect(0, 0, 400, 300));
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  ExpectShowInside(*shot, place);
+}
+
+const auto kNoArguments = [](const HostWindow&) { return std::vector<std::string>{}; };
+const auto kNoVariable = [](const HostWindow&) { return EnvOverrides{}; };
+const auto kVariable = [](const HostWindow& host) {
+  return EnvOverrides{"XSCREENSAVER_WINDOW=" + Hex(host)};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HackWindowNamed,
+    testing::Values(NamingCase{"window_id_hex",
+                               [](const HostWindow& host) {
+                                 return std::vector<std::string>{"-window-id", Hex(host)};
+                               },
+                               kNoVariable},
+                    NamingCase{"double_dash_window_id",
+                               [](const HostWindow& host) {
+                                 return std::vector<std::string>{"--window-id", host.Id()};
+                               },
+                               kNoVariable},
+                    NamingCase{"root_in_the_hosts_variable",
+                               [](const HostWindow&) { return std::vector<std::string>{"-root"}; },
+                               kVariable},
+                    NamingCase{"double_dash_root_in_the_hosts_variable",
+                               [](const HostWindow&) { return std::vector<std::string>{"--root"}; },
+                               kVariable},
+                    NamingCase{"the_hosts_variable_alone", kNoArguments, kVariable},
+                    // As XScreenSaver's settings run the hack in their preview pane.
+                    NamingCase{"root_window_id_and_variable",
+                               [](const HostWindow& host) {
+                                 return std::vector<std::string>{"-root", "--window-id", Hex(host)};
+                               },
+                               kVariable}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without the host's variable, -root is the whole screen.
+TEST_F(Hack, RootAloneIsTheScreen) {
+  const auto hack = StartHack({"-root"});
+  ASSERT_TRUE(WaitForSaverWindow(Display(), *hack));
+  SleepFor(milliseconds(700));
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  ExpectShowInside(*shot, {0, 0, 1024, 768});
+}
+
+TEST_F(Hack, InputLeavesItRunning) {
+  const QRect place(0, 0, 1024, 768);
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartHack({"-window-id", host.Id()});
+  ASSERT_TRUE(host.WaitForChild(place.size(), kHackAppears));
+  for (const std::vector<std::string>& command :
+       {std::vector<std::string>{"mousemove", "500", "380"},
+        {"mousemove", "300", "200"},
+        {"click", "1"},
+        {"mousemove", "60", "380"},
+        {"click", "3"},
+        {"key", "a"},
+        {"key", "Escape"},
+        {"key", "space"},
+        {"mousemove", "700", "600"}}) {
+    ASSERT_TRUE(Xdotool(Display(), command)) << testing::PrintToString(command);
+  }
+  EXPECT_FALSE(hack->WaitFor(milliseconds(1500)));
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  ExpectShowInside(*shot, place);
+}
+
+// A host runs one hack a monitor and one more in its preview pane.
+TEST_F(Hack, TwoAtOnceBothRun) {
+  const QRect left(0, 0, 500, 380);
+  const QRect right(520, 380, 480, 360);
+  HostWindow first(Display(), left);
+  HostWindow second(Display(), right);
+  ASSERT_TRUE(first.Open() && second.Open());
+  const auto one = StartHack({"-window-id", first.Id()}, {}, ".first");
+  const auto two = StartHack({"-window-id", second.Id()}, {}, ".second");
+  ASSERT_TRUE(first.WaitForChild(left.size(), kHackAppears));
+  ASSERT_TRUE(second.WaitForChild(right.size(), kHackAppears));
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  ExpectShowInside(*shot, left);
+  ExpectShowInside(*shot, right);
+  EXPECT_TRUE(one->Running());
+  EXPECT_TRUE(two->Running());
+}
+
+TEST_F(Hack, EndsWithItsWindow) {
+  HostWindow host(Display(), {100, 100, 320, 240});
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartHack({"-window-id", host.Id()});
+  ASSERT_TRUE(host.WaitForChild({320, 240}, kHackAppears));
+  host.Destroy();
+  EXPECT_EQ(hack->WaitFor(kEndsAtOnce), 0);
+}
+
+TEST_F(Hack, SigtermEndsItAndItsMusicAtOnce) {
+  const std::string missing = sound::MissingSoundTools();
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  const std::string tone = home_ + "/tone.wav";
+  sound::MakeWave(tone, {{440, 30}});
+  WriteSettings("[Section]\r\nBGM区分=2\r\nBGMﾌｧｲﾙ=" + tone + "\r\n");
+  const std::string output = OutputPath(TestName() + ".raw");
+  fs::remove(output);
+  HostWindow host(Display(), {100, 100, 640, 480});
+  ASSERT_TRUE(host.Open());
+  const auto hack =
+      StartHack({"-window-id", host.Id()}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output});
+  ASSERT_TRUE(host.WaitForChild({640, 480}, kHackAppears));
+  SleepFor(milliseconds(1000));
+  const sound::Heard heard =
+      sound::Listen(sound::WrittenSamples(output, sound::WrittenFrames(output) - 44100 * 3 / 10));
+  EXPECT_NEAR(heard.hertz, 440, 440 * 0.03);
+  EXPECT_GT(heard.loudness, 5000);
+
+  hack->Signal(SIGTERM);
+  EXPECT_EQ(hack->WaitFor(kSigtermEnds), 0) << "not ended within " << kSigtermEnds.count() << " ms";
+  ASSERT_TRUE(hack->WaitFor(kEndsAtOnce));
+  const long at_end = sound::WrittenFrames(output);
+  SleepFor(milliseconds(600));
+  EXPECT_EQ(sound::WrittenFrames(output), at_end) << "the music played on";
+}
+
+struct BadWindowCase {
+  const char* name;
+  std::vector<std::string> args;
+  EnvOverrides env;
+  const char* message;
+};
+
+void PrintTo(const BadWindowCase& c, std::ostream* os) { *os << c.name; }
+
+class HackOfNoWindow : public Hack, public testing::WithParamInterface<BadWindowCase> {};
+
+TEST_P(HackOfNoWindow, EndsAtOnceSayingWhy) {
+  const auto hack = StartHack(GetParam().args, GetParam().env);
+  EXPECT_EQ(hack->WaitFor(kEndsAtOnce), 1);
+  EXPECT_NE(ReadFile(LogPath("")).find(GetParam().message), std::string::npos)
+      << ReadFile(LogPath(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HackOfNoWindow,
+    testing::Values(
+        BadWindowCase{
+            "not_a_number", {"-window-id", "abc"}, {}, "orvella: -window-id names no window"},
+        BadWindowCase{"no_id", {"--window-id"}, {}, "orvella: --window-id needs a window id"},
+        BadWindowCase{"no_such_window", {"-window-id", "12345"}, {}, "no X window 0x3039"},
+        BadWindowCase{"no_such_window_hex", {"-window-id", "0x3039"}, {}, "no X window 0x3039"},
+        BadWindowCase{"bad_variable",
+                      {"-root"},
+                      {"XSCREENSAVER_WINDOW=screen"},
+                      "orvella: XSCREENSAVER_WINDOW names no window"},
+        BadWindowCase{
+            "variable_of_no_window", {}, {"XSCREENSAVER_WINDOW=0x3039"}, "no X window 0x3039"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e
