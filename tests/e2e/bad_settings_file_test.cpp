@@ -102,6 +102,13 @@ const BadSettings kCases[] = {
        fs::permissions(f, fs::perms::none);
      },
      1, 0, Save::kRefused},
+    {"InAUsersFolderThatMayNotBeOpened", Place::kUsersFolder, Needs::kAnotherUser,
+     [](const fs::path& f) {
+       fs::create_directories(f.parent_path());
+       Write(f, kSettings);
+       fs::permissions(f.parent_path(), fs::perms::none);
+     },
+     1, 0, Save::kRefused},
     // Its head is read; a rewrite would have to drop the rest.
     {"GigabyteWithTheSettingsAtItsHead", Place::kBesideTheProgram, Needs::kNothing,
      [](const fs::path& f) {
