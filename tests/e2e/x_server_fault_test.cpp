@@ -10,6 +10,7 @@
 #include "display_test.h"
 #include "program.h"
 #include "screen.h"
+#include "x11_client.h"
 
 namespace e2e {
 namespace {
@@ -23,6 +24,9 @@ constexpr milliseconds kMostCpuToEnd{500};
 constexpr milliseconds kToolTimeout{5000};
 
 enum class Outcome { kCarriesOn, kEnds };
+
+// Stands in the arguments for the root window's id, a host no test holds.
+constexpr char kRootWindow[] = "<root window>";
 
 struct ServerFault {
   const char* name;
@@ -104,6 +108,7 @@ const ServerFault kCases[] = {
      },
      Outcome::kEnds},
     {"DialogWhenKilled", {"/c"}, Kill, Outcome::kEnds},
+    {"PreviewWhenKilled", {"/p", kRootWindow}, Kill, Outcome::kEnds},
 };
 
 class XServerFault : public DisplayTest, public testing::WithParamInterface<ServerFault> {
@@ -140,9 +145,13 @@ class XServerFault : public DisplayTest, public testing::WithParamInterface<Serv
 };
 
 TEST_P(XServerFault, TheProgramCarriesOnOrEndsAndIsNeverBusy) {
-  program_ = StartProgram(*server_, GetParam().args, TestName());
+  std::vector<std::string> args = GetParam().args;
+  for (std::string& arg : args) {
+    if (arg == kRootWindow) arg = RootWindowId(*server_);
+  }
+  program_ = StartProgram(*server_, args, TestName());
   ASSERT_TRUE(program_->Started());
-  // Up on the screen, saver or dialog alike.
+  // Up on the screen, whatever its mode.
   SleepFor(milliseconds(2000));
   ASSERT_TRUE(program_->Running());
 
