@@ -1,5 +1,6 @@
-// Music files that are not what they should be: cut short, a folder under a
-// music file's name, deleted or emptied while they play. The saver runs on
+// Music files that are not what they should be, sound files and CD images
+// alike: cut short, a folder under a music file's name, deleted or emptied
+// while they play. The saver runs on
 // through each, playing what there is to play and silent otherwise, never
 // busy with the file, and it ends on a key as always; the settings file
 // stays as it was.
@@ -35,7 +36,7 @@ using FileStep = std::function<void(const std::string& path)>;
 
 struct BadMusic {
   const char* name;
-  const char* file;  // its ending chooses the player
+  const char* file;  // its ending chooses the player; a CUE sheet is a CD's image
   FileStep make;
   FileStep during_play;  // nothing when the file is left alone
   bool heard_first;      // the tone at one second
@@ -50,6 +51,14 @@ void Folder(const std::string& path) { fs::create_directory(path); }
 void Halve(const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }
 void Delete(const std::string& path) { fs::remove(path); }
 void Empty(const std::string& path) { fs::resize_file(path, 0); }
+
+bool IsCdImage(const std::string& path) { return path.ends_with(".cue"); }
+std::string BinOf(const std::string& cue) { return cue.substr(0, cue.size() - 4) + ".bin"; }
+void CdImage(const std::string& cue) { sound::MakeCdImage(cue, {{kHertz, kToneSeconds}}); }
+// What is done to a CD image is done to the sound in it.
+FileStep OnItsBin(FileStep step) {
+  return [=](const std::string& cue) { step(BinOf(cue)); };
+}
 
 FileStep Then(FileStep first, FileStep second) {
   return [=](const std::string& path) {
@@ -72,6 +81,12 @@ const BadMusic kCases[] = {
     // wave is read whole when it starts.
     {"Mp3EmptiedWhileItPlays", "tone.mp3", Mp3, Empty, true, false},
     {"WaveEmptiedWhileItPlays", "tone.wav", Wave, Empty, true, true},
+    {"TruncatedCdImage", "disc.cue", Then(CdImage, OnItsBin(Halve)), nullptr, true, true},
+    {"FolderNamedAsACdImage", "disc.cue", Folder, nullptr, false, false},
+    {"CdImageWhoseSoundIsAFolder", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Folder))),
+     nullptr, false, false},
+    {"CdImageDeletedWhileItPlays", "disc.cue", CdImage, OnItsBin(Delete), true, true},
+    {"CdImageEmptiedWhileItPlays", "disc.cue", CdImage, OnItsBin(Empty), true, false},
 };
 
 class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadMusic> {
@@ -126,7 +141,10 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
 
 TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
   GetParam().make(music_);
-  const std::string settings = "[Section]\r\nBGM区分= 2\r\nBGMﾌｧｲﾙ=" + music_ + "\r\n";
+  const std::string settings =
+      IsCdImage(music_) ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 0\r\n"
+                        : "[Section]\r\nBGM区分= 2\r\nBGMﾌｧｲﾙ=" + music_ + "\r\n";
+  if (IsCdImage(music_)) env_.push_back("ORVELLA_CD_DEVICE=" + music_);
   std::ofstream(folder_ + "/Orvella.ini", std::ios::binary) << settings;
   saver_ = StartProgramIn(Display(), folder_, {"/s"}, TestName(), env_);
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver_)) << "no saver window";
