@@ -101,11 +101,8 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
     music_ = folder_ + "/my music/" + GetParam().file;
     fs::create_directories(folder_ + "/my music");
     fs::remove(Output());
-    const fs::path home = OutputPath(TestName() + ".home");
-    fs::remove_all(home);
-    fs::create_directories(home);
-    env_ = {"HOME=" + home.string(), "XDG_CONFIG_HOME", "SDL_AUDIODRIVER=disk",
-            "SDL_DISKAUDIOFILE=" + Output()};
+    env_ = HomeEnv(FreshHome(TestName()));
+    env_.insert(env_.end(), {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + Output()});
   }
 
   void TearDown() override {

@@ -143,12 +143,11 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
   void SetUp() override {
     DisplayTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    home_ = OutputPath(TestName() + ".home");
-    fs::remove_all(home_);
-    fs::create_directories(home_ / ".config");
+    home_ = FreshHome(TestName());
     folder_ = ProgramFolder(TestName());
-    env_ = {"HOME=" + home_.string(), "XDG_CONFIG_HOME", "SDL_AUDIODRIVER=dummy",
-            "ORVELLA_CD_DEVICE=" + folder_ + "/no drive"};
+    env_ = HomeEnv(home_);
+    env_.insert(env_.end(),
+                {"SDL_AUDIODRIVER=dummy", "ORVELLA_CD_DEVICE=" + folder_ + "/no drive"});
     if (GetParam().needs == Needs::kAnotherUser) TakeAnotherUser();
     if (GetParam().needs == Needs::kASmallDisk) MountASmallDisk();
   }

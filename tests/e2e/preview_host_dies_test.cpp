@@ -42,7 +42,8 @@ class PreviewHostDies : public DisplayTest, public testing::WithParamInterface<H
 TEST_P(PreviewHostDies, ThePreviewEndsAtOnceAndIsNeverBusy) {
   auto host = std::make_unique<HostWindow>(Display(), QRect(100, 100, 200, 150));
   ASSERT_TRUE(host->Open());
-  const auto preview = StartProgram(Display(), {"/p", host->Id()}, TestName());
+  const auto preview = StartProgramIn(Display(), ProgramFolder(TestName()), {"/p", host->Id()},
+                                      TestName(), HomeEnv(FreshHome(TestName())));
   ASSERT_TRUE(preview->Started());
   SleepFor(GetParam().after);
   if (GetParam().way == Way::kWindowDestroyed) host->Destroy();

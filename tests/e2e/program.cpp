@@ -70,6 +70,16 @@ std::string ProgramFolder(const std::string& log_name) {
   return folder.string();
 }
 
+std::string FreshHome(const std::string& log_name) {
+  namespace fs = std::filesystem;
+  const fs::path home = OutputPath(log_name + ".home");
+  fs::remove_all(home);
+  fs::create_directories(home / ".config");
+  return home.string();
+}
+
+EnvOverrides HomeEnv(const std::string& home) { return {"HOME=" + home, "XDG_CONFIG_HOME"}; }
+
 std::unique_ptr<Process> StartProgramIn(const VirtualDisplay& display, const std::string& folder,
                                         const std::vector<std::string>& args,
                                         const std::string& log_name, const EnvOverrides& env,

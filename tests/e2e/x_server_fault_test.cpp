@@ -2,9 +2,11 @@
 // resized by xrandr, terminated or killed. Over a pause or a new size the
 // saver carries on, idle while it cannot draw; when the server goes the
 // program ends through its clean-up, without a busy moment. Each case has an
-// X server of its own, since it does the server harm.
+// X server of its own, since it does the server harm, and a settings file
+// that must come through untouched.
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "display_test.h"
@@ -22,6 +24,8 @@ using Seconds = std::chrono::duration<double>;
 constexpr double kMostCpuShare = 0.3;
 constexpr milliseconds kMostCpuToEnd{500};
 constexpr milliseconds kToolTimeout{5000};
+// Beside the program, where no fault may touch them.
+constexpr char kSettings[] = "[Section]\r\n惑星ﾃﾞｰﾀ= 1\r\nBGM区分= 0\r\nBGMﾘﾋﾟｰﾄ= 0\r\nBGMﾌｧｲﾙ=\r\n";
 
 enum class Outcome { kCarriesOn, kEnds };
 
@@ -149,7 +153,9 @@ TEST_P(XServerFault, TheProgramCarriesOnOrEndsAndIsNeverBusy) {
   for (std::string& arg : args) {
     if (arg == kRootWindow) arg = RootWindowId(*server_);
   }
-  program_ = StartProgram(*server_, args, TestName());
+  const std::string folder = ProgramFolder(TestName());
+  std::ofstream(folder + "/Orvella.ini", std::ios::binary) << kSettings;
+  program_ = StartProgramIn(*server_, folder, args, TestName(), HomeEnv(FreshHome(TestName())));
   ASSERT_TRUE(program_->Started());
   // Up on the screen, whatever its mode.
   SleepFor(milliseconds(2000));
@@ -162,10 +168,12 @@ TEST_P(XServerFault, TheProgramCarriesOnOrEndsAndIsNeverBusy) {
     SleepFor(milliseconds(1000));
     ASSERT_TRUE(program_->Running());
     ExpectTheSaverCarriesOn();
-    return;
+  } else {
+    EXPECT_EQ(program_->WaitFor(kEndsOnInput), 0) << "it did not end through its clean-up";
+    EXPECT_LT(program_->CpuTime() - cpu_before, kMostCpuToEnd);
   }
-  EXPECT_EQ(program_->WaitFor(kEndsOnInput), 0) << "it did not end through its clean-up";
-  EXPECT_LT(program_->CpuTime() - cpu_before, kMostCpuToEnd);
+  std::ifstream in(folder + "/Orvella.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kSettings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, XServerFault, testing::ValuesIn(kCases),
