@@ -48,8 +48,9 @@ QRect WindowPlace(const VirtualDisplay& display, const std::string& window) {
 
 bool ClickAt(const VirtualDisplay& display, const QRect& place) {
   const QPoint c = place.center();
-  const bool clicked = Xdotool(display, {"mousemove", std::to_string(c.x()), std::to_string(c.y())}) &&
-                       Xdotool(display, {"click", "1"});
+  const bool clicked =
+      Xdotool(display, {"mousemove", std::to_string(c.x()), std::to_string(c.y())}) &&
+      Xdotool(display, {"click", "1"});
   SleepFor(milliseconds(200));
   return clicked;
 }
