@@ -89,8 +89,9 @@ void Kill(const VirtualDisplay& display, Process&, const std::string&) {
   display.Signal(SIGKILL);
   SleepFor(milliseconds(100));
   const std::string number = display.Name().substr(1);
-  std::filesystem::remove("/tmp/.X" + number + "-lock");
-  std::filesystem::remove("/tmp/.X11-unix/X" + number);
+  std::error_code error;
+  std::filesystem::remove("/tmp/.X" + number + "-lock", error);
+  std::filesystem::remove("/tmp/.X11-unix/X" + number, error);
 }
 
 void Terminate(const VirtualDisplay& display, Process&, const std::string&) {
