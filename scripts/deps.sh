@@ -12,9 +12,10 @@ build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-de
 run_packages=("${build_packages[@]}" xvfb x11-utils)
 # sox and lame make the sound files and CD images the music's tests play, on
 # Linux and under Wine. xmllint (libxml2-utils) checks the hack's description;
-# xscreensaver is the host the hack is tested in.
+# xscreensaver is the host the hack is tested in. xrandr (x11-xserver-utils)
+# resizes the screen under the saver.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
-               xscreensaver)
+               xscreensaver x11-xserver-utils)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer

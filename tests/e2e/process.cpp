@@ -4,9 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -58,6 +61,28 @@ pid_t Spawn(const std::vector<std::string>& argv, const EnvOverrides& env,
   return error == 0 ? pid : -1;
 }
 
+milliseconds CpuTimeOf(const rusage& usage) {
+  const auto time = [](const timeval& t) {
+    return milliseconds(t.tv_sec * 1000 + t.tv_usec / 1000);
+  };
+  return time(usage.ru_utime) + time(usage.ru_stime);
+}
+
+// utime and stime, the 14th and 15th fields of /proc/<pid>/stat, in clock
+// ticks; the name in parentheses before them may hold blanks.
+milliseconds CpuTimeInProc(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  const std::string stat(std::istreambuf_iterator<char>(in), {});
+  const std::size_t after_name = stat.rfind(')');
+  if (after_name == std::string::npos) return milliseconds(0);
+  std::istringstream fields(stat.substr(after_name + 1));
+  std::string skipped;
+  for (int field = 3; field < 14; ++field) fields >> skipped;
+  long long user = 0, system = 0;
+  fields >> user >> system;
+  return milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+}
+
 int ExitCode(int status) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -97,8 +122,10 @@ std::optional<int> Process::WaitFor(milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   for (;;) {
     int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    rusage usage{};
+    if (wait4(pid_, &status, WNOHANG, &usage) == pid_) {
       exit_code_ = ExitCode(status);
+      cpu_at_end_ = CpuTimeOf(usage);
       return exit_code_;
     }
     if (Clock::now() >= deadline) return std::nullopt;
@@ -108,6 +135,10 @@ std::optional<int> Process::WaitFor(milliseconds timeout) {
 
 void Process::Signal(int signal) {
   if (Running()) kill(pid_, signal);
+}
+
+milliseconds Process::CpuTime() {
+  return Running() ? CpuTimeInProc(pid_) : cpu_at_end_;
 }
 
 ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env,

@@ -35,10 +35,14 @@ class Process {
   bool Running() { return Started() && !WaitFor(milliseconds(0)); }
   // Sends it a signal, if it is still to be had.
   void Signal(int signal);
+  // The processor time it has used, user and system: from /proc while it
+  // runs, and what it used in all once it has ended and been waited for.
+  milliseconds CpuTime();
 
  private:
   pid_t pid_ = -1;
   std::optional<int> exit_code_;
+  milliseconds cpu_at_end_{0};
 };
 
 struct ToolResult {

@@ -61,23 +61,45 @@ std::unique_ptr<Process> StartProgram(const VirtualDisplay& display,
   return std::make_unique<Process>(argv, display.Env(), OutputPath(log_name + ".log"));
 }
 
+std::string ProgramFolder(const std::string& log_name) {
+  namespace fs = std::filesystem;
+  const fs::path folder = OutputPath(log_name + ".folder");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy_file(ORVELLA_PROGRAM, folder / "orvella");
+  return folder.string();
+}
+
+std::string FreshHome(const std::string& log_name) {
+  namespace fs = std::filesystem;
+  const fs::path home = OutputPath(log_name + ".home");
+  fs::remove_all(home);
+  fs::create_directories(home / ".config");
+  return home.string();
+}
+
+EnvOverrides HomeEnv(const std::string& home) { return {"HOME=" + home, "XDG_CONFIG_HOME"}; }
+
+std::unique_ptr<Process> StartProgramIn(const VirtualDisplay& display, const std::string& folder,
+                                        const std::vector<std::string>& args,
+                                        const std::string& log_name, const EnvOverrides& env,
+                                        const std::vector<std::string>& runner) {
+  std::vector<std::string> argv = runner;
+  argv.push_back(folder + "/orvella");
+  argv.insert(argv.end(), args.begin(), args.end());
+  EnvOverrides all = display.Env();
+  all.insert(all.end(), env.begin(), env.end());
+  return std::make_unique<Process>(argv, all, OutputPath(log_name + ".log"));
+}
+
 std::unique_ptr<Process> StartProgramWithSettings(const VirtualDisplay& display,
                                                   const std::string& ini,
                                                   const std::vector<std::string>& args,
                                                   const std::string& log_name,
                                                   const EnvOverrides& env) {
-  namespace fs = std::filesystem;
-  const fs::path folder = OutputPath(log_name + ".folder");
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const fs::path program = folder / "orvella";
-  fs::copy_file(ORVELLA_PROGRAM, program);
-  if (!ini.empty()) std::ofstream(folder / "Orvella.ini", std::ios::binary) << ini;
-  std::vector<std::string> argv{program.string()};
-  argv.insert(argv.end(), args.begin(), args.end());
-  EnvOverrides all = display.Env();
-  all.insert(all.end(), env.begin(), env.end());
-  return std::make_unique<Process>(argv, all, OutputPath(log_name + ".log"));
+  const std::string folder = ProgramFolder(log_name);
+  if (!ini.empty()) std::ofstream(folder + "/Orvella.ini", std::ios::binary) << ini;
+  return StartProgramIn(display, folder, args, log_name, env);
 }
 
 std::vector<std::string> SaverWindows(const VirtualDisplay& display) {

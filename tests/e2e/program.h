@@ -31,6 +31,22 @@ std::unique_ptr<Process> StartProgram(const VirtualDisplay& display,
                                       const std::vector<std::string>& args,
                                       const std::string& log_name);
 
+// A folder of its own, made afresh, holding a copy of the program; whatever
+// the test puts beside the copy is beside the program.
+std::string ProgramFolder(const std::string& log_name);
+// Starts that copy; `env` adds to the display's environment, and `runner`,
+// when given, is the command that runs it (setpriv, say, for another user).
+std::unique_ptr<Process> StartProgramIn(const VirtualDisplay& display, const std::string& folder,
+                                        const std::vector<std::string>& args,
+                                        const std::string& log_name, const EnvOverrides& env = {},
+                                        const std::vector<std::string>& runner = {});
+
+// A home folder of its own, made afresh with an empty .config in it, and the
+// environment that gives it to the program: no start then reads the real
+// user's settings.
+std::string FreshHome(const std::string& log_name);
+EnvOverrides HomeEnv(const std::string& home);
+
 // Starts a copy of the program in a folder of its own, beside a settings
 // file holding `ini` (none when it is empty): the settings live next to the
 // program. `env` adds to the display's environment.

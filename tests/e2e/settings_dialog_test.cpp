@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "dialog_window.h"
 #include "display_test.h"
 #include "program.h"
 #include "x11_client.h"
@@ -23,24 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kDialogTitle[] = "^Orvellaの設定$";
 constexpr char kChooserTitle[] = "^ﾌｧｲﾙを開く$";
-constexpr milliseconds kToolTimeout{5000};
 
 // The dialog's client area at 96 dots per inch: the outer 8445 x 3945 twips
 // less Windows' 3-pixel frame and 19-pixel caption bar.
 constexpr int kClientWidth = 557;
 constexpr int kClientHeight = 238;
 
-// A control's place in twips inside the backdrop, whose inside begins 10
-// pixels into the client area (120 twips, and its 2-pixel border).
-QRect InBackdrop(int left, int top, int width, int height) {
-  return {10 + left / 15, 10 + top / 15, width / 15, height / 15};
-}
-const QRect kDataOff = InBackdrop(5880, 780, 330, 195);  // "なし" of the data choice
-const QRect kMusicNone = InBackdrop(660, 1140, 330, 195);
 const QRect kFileButton = InBackdrop(1680, 1380, 555, 315);
-const QRect kSaveButton = InBackdrop(6660, 2580, 1215, 375);
 const QRect kCancelButton = InBackdrop(6660, 3000, 1215, 375);
 const QRect kDataHeading = InBackdrop(4740, 360, 1695, 195);
 
@@ -69,35 +59,12 @@ class SettingsDialog : public DisplayTest {
   }
 
   bool WaitForWindow(const char* title, std::string& id) {
-    const auto deadline = std::chrono::steady_clock::now() + kWindowAppears;
-    while (std::chrono::steady_clock::now() < deadline) {
-      std::istringstream found(RunTool({"xdotool", "search", "--onlyvisible", "--name", title},
-                                       Display().Env(), kToolTimeout)
-                                   .output);
-      if (std::getline(found, id) && !id.empty()) return true;
-      if (!dialog_->Running()) return false;
-      SleepFor(milliseconds(100));
-    }
-    return false;
+    const std::optional<std::string> found = WaitForVisibleWindow(Display(), title, *dialog_);
+    id = found.value_or("");
+    return found.has_value();
   }
 
-  void ReadClientArea() {
-    std::istringstream shell(
-        RunTool({"xdotool", "getwindowgeometry", "--shell", window_}, Display().Env(), kToolTimeout)
-            .output);
-    int x = 0, y = 0, width = 0, height = 0;
-    for (std::string line; std::getline(shell, line);) {
-      const auto eq = line.find('=');
-      if (eq == std::string::npos) continue;
-      const std::string key = line.substr(0, eq);
-      const int value = std::stoi(line.substr(eq + 1));
-      if (key == "X") x = value;
-      if (key == "Y") y = value;
-      if (key == "WIDTH") width = value;
-      if (key == "HEIGHT") height = value;
-    }
-    client_ = QRect(x, y, width, height);
-  }
+  void ReadClientArea() { client_ = WindowPlace(Display(), window_); }
 
   // A place of the client area on the screen.
   QRect OnScreen(const QRect& r) const { return r.translated(client_.topLeft()); }
@@ -106,11 +73,7 @@ class SettingsDialog : public DisplayTest {
     const QPoint c = OnScreen(control).center();
     ASSERT_TRUE(Xdotool(Display(), {"mousemove", std::to_string(c.x()), std::to_string(c.y())}));
   }
-  void ClickOn(const QRect& control) {
-    MoveTo(control);
-    ASSERT_TRUE(Xdotool(Display(), {"click", "1"}));
-    SleepFor(milliseconds(200));
-  }
+  void ClickOn(const QRect& control) { ASSERT_TRUE(ClickAt(Display(), OnScreen(control))); }
 
   QImage Shot(const std::string& name) {
     const std::optional<QImage> shot = Screenshot(Display(), TestName() + "." + name);

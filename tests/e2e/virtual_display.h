@@ -19,6 +19,8 @@ class VirtualDisplay {
   // What a client needs to run on this display, and on X11 even where the
   // tests themselves were told otherwise.
   EnvOverrides Env() const { return {"DISPLAY=" + name_, "QT_QPA_PLATFORM=xcb"}; }
+  // To the server itself: stopped, resumed or killed under its clients.
+  void Signal(int signal) const { server_->Signal(signal); }
 
  private:
   std::unique_ptr<Process> server_;

@@ -35,6 +35,11 @@ bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window
   return true;
 }
 
+std::string RootWindowId(const VirtualDisplay& display) {
+  const Connection x = Open(display);
+  return x ? std::to_string(DefaultRootWindow(x.get())) : "";
+}
+
 std::optional<bool> CursorVisible(const VirtualDisplay& display) {
   const Connection x = Open(display);
   int event_base = 0;

@@ -13,6 +13,10 @@ namespace e2e {
 // close button does. False when the display could not be opened.
 bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window_id);
 
+// The root window's id in decimal, as a host hands one over on the command
+// line; empty when the display could not be opened.
+std::string RootWindowId(const VirtualDisplay& display);
+
 // Whether the cursor the pointer shows now has a pixel that is not fully
 // transparent (XFixes); nothing when it could not be asked.
 std::optional<bool> CursorVisible(const VirtualDisplay& display);

@@ -1,13 +1,22 @@
 #include "toolkit/mci/cd_source.h"
 
+#include <cdio/logging.h>
 #include <cdio/paranoia/paranoia.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace tk::mci {
+namespace {
+
+// libcdio's own handler writes on standard error and ends the program at an
+// error, such as an image that is a folder; a failed call says enough.
+void IgnoreCdioMessage(cdio_log_level_t, const char*) {}
+
+}  // namespace
 
 CdioHandle OpenCdSource() {
+  cdio_log_set_handler(IgnoreCdioMessage);
   const char* named = std::getenv("ORVELLA_CD_DEVICE");
   // The driver is chosen by the name: an image's by its ending, else the drive's.
   if (named && *named) return CdioHandle(cdio_open(named, DRIVER_UNKNOWN));

@@ -1,0 +1,178 @@
+// Music files that are not what they should be, sound files and CD images
+// alike: cut short, a folder under a music file's name, deleted or emptied
+// while they play. The saver runs on
+// through each, playing what there is to play and silent otherwise, never
+// busy with the file, and it ends on a key as always; the settings file
+// stays as it was.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "display_test.h"
+#include "program.h"
+#include "screen.h"
+#include "toolkit/mci/tests/sound_files.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+namespace sound = tk::mci::testing;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kHertz = 440;
+constexpr double kToneSeconds = 3;
+// When the file is done with while it plays, and how long after that the
+// tone is listened for again: past its end and the next second's restart.
+constexpr double kDuringPlayAt = 1.2;
+constexpr double kListenAgainFrom = 3.5;
+constexpr double kListenAgainTo = 6.5;
+// A saver at work uses a few percent of a core; one busy with its music, all.
+constexpr double kMostCpuShare = 0.5;
+
+using FileStep = std::function<void(const std::string& path)>;
+
+struct BadMusic {
+  const char* name;
+  const char* file;  // its ending chooses the player; a CUE sheet is a CD's image
+  FileStep make;
+  FileStep during_play;  // nothing when the file is left alone
+  bool heard_first;      // the tone at one second
+  bool heard_again;      // and between kListenAgainFrom and kListenAgainTo
+};
+
+void PrintTo(const BadMusic& c, std::ostream* os) { *os << c.name; }
+
+void Mp3(const std::string& path) { sound::MakeMp3(path, {{kHertz, kToneSeconds}}); }
+void Wave(const std::string& path) { sound::MakeWave(path, {{kHertz, kToneSeconds}}); }
+void Folder(const std::string& path) { fs::create_directory(path); }
+void Halve(const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }
+void Delete(const std::string& path) { fs::remove(path); }
+void Empty(const std::string& path) { fs::resize_file(path, 0); }
+
+bool IsCdImage(const std::string& path) { return path.ends_with(".cue"); }
+std::string BinOf(const std::string& cue) { return cue.substr(0, cue.size() - 4) + ".bin"; }
+void CdImage(const std::string& cue) { sound::MakeCdImage(cue, {{kHertz, kToneSeconds}}); }
+// What is done to a CD image is done to the sound in it.
+FileStep OnItsBin(FileStep step) {
+  return [=](const std::string& cue) { step(BinOf(cue)); };
+}
+
+FileStep Then(FileStep first, FileStep second) {
+  return [=](const std::string& path) {
+    first(path);
+    second(path);
+  };
+}
+
+const BadMusic kCases[] = {
+    // Half the tone plays, and plays again.
+    {"TruncatedMp3", "tone.mp3", Then(Mp3, Halve), nullptr, true, true},
+    {"TruncatedWave", "tone.wav", Then(Wave, Halve), nullptr, true, true},
+    // No file to be had: no music at all.
+    {"FolderNamedAsAnMp3", "tone.mp3", Folder, nullptr, false, false},
+    {"FolderNamedAsAWave", "tone.wav", Folder, nullptr, false, false},
+    // What is open stays readable when its name goes.
+    {"Mp3DeletedWhileItPlays", "tone.mp3", Mp3, Delete, true, true},
+    {"WaveDeletedWhileItPlays", "tone.wav", Wave, Delete, true, true},
+    // An MP3 is read as it plays: emptied, it has nothing more to give. A
+    // wave is read whole when it starts.
+    {"Mp3EmptiedWhileItPlays", "tone.mp3", Mp3, Empty, true, false},
+    {"WaveEmptiedWhileItPlays", "tone.wav", Wave, Empty, true, true},
+    {"TruncatedCdImage", "disc.cue", Then(CdImage, OnItsBin(Halve)), nullptr, true, true},
+    {"FolderNamedAsACdImage", "disc.cue", Folder, nullptr, false, false},
+    {"CdImageWhoseSoundIsAFolder", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Folder))),
+     nullptr, false, false},
+    {"CdImageDeletedWhileItPlays", "disc.cue", CdImage, OnItsBin(Delete), true, true},
+    {"CdImageEmptiedWhileItPlays", "disc.cue", CdImage, OnItsBin(Empty), true, false},
+};
+
+class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadMusic> {
+ protected:
+  void SetUp() override {
+    DisplayTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (const std::string missing = sound::MissingSoundTools(); !missing.empty()) {
+      GTEST_SKIP() << "not installed: " << missing;
+    }
+    folder_ = ProgramFolder(TestName());
+    music_ = folder_ + "/my music/" + GetParam().file;
+    fs::create_directories(folder_ + "/my music");
+    fs::remove(Output());
+    env_ = HomeEnv(FreshHome(TestName()));
+    env_.insert(env_.end(), {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + Output()});
+  }
+
+  void TearDown() override {
+    if (saver_ && saver_->Running()) saver_->Signal(SIGKILL);
+  }
+
+  std::string Output() const { return OutputPath(TestName() + ".raw"); }
+  std::string Settings() const {
+    std::ifstream in(folder_ + "/Orvella.ini", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  void WaitUntil(double seconds) {
+    std::this_thread::sleep_until(shown_ + std::chrono::duration_cast<Clock::duration>(
+                                               Seconds(seconds)));
+  }
+
+  // The tone in the last 0.3 s written, once `seconds` have passed.
+  bool ToneAt(double seconds) {
+    WaitUntil(seconds);
+    const long frames = sound::WrittenFrames(Output());
+    const sound::Heard heard =
+        sound::Listen(sound::WrittenSamples(Output(), std::max(0L, frames - 44100 * 3 / 10)));
+    return std::abs(heard.hertz - kHertz) < kHertz * 0.03 && heard.loudness > 5000;
+  }
+
+  std::string folder_;
+  std::string music_;
+  EnvOverrides env_;
+  std::unique_ptr<Process> saver_;
+  Clock::time_point shown_;
+};
+
+TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
+  GetParam().make(music_);
+  const std::string settings =
+      IsCdImage(music_) ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 0\r\n"
+                        : "[Section]\r\nBGM区分= 2\r\nBGMﾌｧｲﾙ=" + music_ + "\r\n";
+  if (IsCdImage(music_)) env_.push_back("ORVELLA_CD_DEVICE=" + music_);
+  std::ofstream(folder_ + "/Orvella.ini", std::ios::binary) << settings;
+  saver_ = StartProgramIn(Display(), folder_, {"/s"}, TestName(), env_);
+  ASSERT_TRUE(WaitForSaverWindow(Display(), *saver_)) << "no saver window";
+  shown_ = Clock::now();
+
+  EXPECT_EQ(ToneAt(1.0), GetParam().heard_first);
+  const milliseconds cpu_before = saver_->CpuTime();
+  const Clock::time_point measured_from = Clock::now();
+  WaitUntil(kDuringPlayAt);
+  if (GetParam().during_play) GetParam().during_play(music_);
+  bool heard_again = false;
+  for (double at = kListenAgainFrom; at <= kListenAgainTo; at += 0.5) heard_again |= ToneAt(at);
+  EXPECT_EQ(heard_again, GetParam().heard_again);
+  const Seconds cpu = saver_->CpuTime() - cpu_before;
+  const Seconds elapsed = Clock::now() - measured_from;
+  EXPECT_LT(cpu / elapsed, kMostCpuShare) << cpu.count() << " s of processor time in "
+                                          << elapsed.count() << " s";
+
+  const std::optional<QImage> before = Screenshot(Display(), TestName() + ".before");
+  SleepFor(milliseconds(300));
+  const std::optional<QImage> after = Screenshot(Display(), TestName() + ".after");
+  ASSERT_TRUE(before && after);
+  EXPECT_GT(ChangedInsideTheDisc(*before, *after), 0) << "the scenes stand still";
+
+  ASSERT_TRUE(Xdotool(Display(), {"key", "x"}));
+  EXPECT_EQ(saver_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(Settings(), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadMusicFile, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e
