@@ -21,6 +21,7 @@ QtForm::QtForm(const FormDesign& design, Handles& handles, TwipsPerPixel twips, 
       twips_(twips),
       display_(display),
       in_taskbar_(design.in_taskbar),
+      covers_(display),
       widget_(new FormWidget),
       hwnd_(handles.AddWindow(widget_, this)) {
   // Qt writes it to _NET_WM_NAME; WM_NAME is put right when the form shows.
@@ -72,12 +73,14 @@ void QtForm::Show() {
   // as the screen: it keeps its own size unless it already has the screen's.
   widget_->setGeometry(screen);
   widget_->showFullScreen();
+  covers_.Cover(*widget_);
 }
 
 void QtForm::Unload() {
   if (!widget_) return;
   if (query_unload_) query_unload_();
   for (const auto& timer : timers_) timer->SetEnabled(false);
+  covers_.Remove();
   // Unload is usually called from one of the window's own handlers, so the
   // window is deleted once the handler has returned, in the next yield.
   widget_->hide();
