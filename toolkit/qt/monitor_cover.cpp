@@ -16,9 +16,8 @@ MonitorCover::MonitorCover(QWidget& form, QScreen& screen)
   setPalette(palette);
   setScreen(&screen);
   setGeometry(screen.geometry());
-  connect(&screen, &QScreen::geometryChanged, this, [this](const QRect& area) {
-    setGeometry(area);
-  });
+  connect(&screen, &QScreen::geometryChanged, this,
+          [this](const QRect& area) { setGeometry(area); });
 }
 
 bool MonitorCover::event(QEvent* event) {
@@ -41,8 +40,8 @@ void MonitorCover::PassMouseOn(const QMouseEvent& event) {
   // The form's own handlers compare positions in its pixels, so a movement
   // from one monitor to another counts as one movement on the form.
   const QPointF at = form_->mapFromGlobal(event.globalPosition());
-  QMouseEvent on_form(event.type(), at, at, event.globalPosition(), event.button(),
-                      event.buttons(), event.modifiers(), event.pointingDevice());
+  QMouseEvent on_form(event.type(), at, at, event.globalPosition(), event.button(), event.buttons(),
+                      event.modifiers(), event.pointingDevice());
   QCoreApplication::sendEvent(form_, &on_form);
 }
 

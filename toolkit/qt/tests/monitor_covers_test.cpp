@@ -125,7 +125,8 @@ void SendMouse(MonitorCover& cover, QEvent::Type type, QPoint at, Qt::MouseButto
 
 const CoverInputCase kCoverInput[] = {
     // The shift key itself goes down first.
-    {"key", [](MonitorCover& c) { QTest::keyPress(&c, Qt::Key_A, Qt::ShiftModifier); },
+    {"key",
+     [](MonitorCover& c) { QTest::keyPress(&c, Qt::Key_A, Qt::ShiftModifier); },
      {"key 16 1", "key 65 1"}},
     {"escape", [](MonitorCover& c) { QTest::keyPress(&c, Qt::Key_Escape); }, {"key 27 0"}},
     // The form's pixels go on across the right monitor: x from 1024 on there.
