@@ -30,12 +30,47 @@ bool Xrandr(const VirtualDisplay& display, const std::vector<std::string>& args)
   return RunTool(argv, display.Env(), milliseconds(5000)).exit_code == 0;
 }
 
+constexpr char kLeftMonitor[] = "1024/260x768/195+0+0";
+constexpr char kRightMonitor[] = "1024/260x768/195+1024+0";
+
+// The monitor that holds the X screen's one output is the primary one.
+bool Arrange(const VirtualDisplay& display, bool primary_on_the_left) {
+  // Either may be missing, after a test that unplugged it.
+  Xrandr(display, {"--delmonitor", "left"});
+  Xrandr(display, {"--delmonitor", "right"});
+  const std::vector<std::string> left{"--setmonitor", "left", kLeftMonitor};
+  const std::vector<std::string> right{"--setmonitor", "right", kRightMonitor};
+  auto with = [](std::vector<std::string> args, const char* output) {
+    args.emplace_back(output);
+    return args;
+  };
+  if (primary_on_the_left) {
+    return Xrandr(display, with(left, "screen")) && Xrandr(display, with(right, "none"));
+  }
+  return Xrandr(display, with(right, "screen")) && Xrandr(display, with(left, "none"));
+}
+
 bool PlugInTheRightMonitor(const VirtualDisplay& display) {
-  return Xrandr(display, {"--setmonitor", "right", "1024/260x768/195+1024+0", "none"});
+  return Xrandr(display, {"--setmonitor", "right", kRightMonitor, "none"});
 }
 
 bool UnplugTheRightMonitor(const VirtualDisplay& display) {
   return Xrandr(display, {"--delmonitor", "right"});
+}
+
+// Where the window is on the desktop.
+QRect Place(const VirtualDisplay& display, const std::string& window) {
+  const ToolResult shell = RunTool({"xdotool", "getwindowgeometry", "--shell", window},
+                                   display.Env(), milliseconds(5000));
+  std::istringstream lines(shell.output);
+  int x = 0, y = 0, width = 0, height = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::sscanf(line.c_str(), "X=%d", &x);
+    std::sscanf(line.c_str(), "Y=%d", &y);
+    std::sscanf(line.c_str(), "WIDTH=%d", &width);
+    std::sscanf(line.c_str(), "HEIGHT=%d", &height);
+  }
+  return {x, y, width, height};
 }
 
 // The visible windows of the program (Qt names their class after it), where
@@ -46,19 +81,7 @@ std::vector<QRect> ProgramWindows(const VirtualDisplay& display) {
               milliseconds(5000));
   std::vector<QRect> windows;
   std::istringstream ids(found.output);
-  for (std::string id; ids >> id;) {
-    const ToolResult shell =
-        RunTool({"xdotool", "getwindowgeometry", "--shell", id}, display.Env(), milliseconds(5000));
-    std::istringstream lines(shell.output);
-    int x = 0, y = 0, width = 0, height = 0;
-    for (std::string line; std::getline(lines, line);) {
-      std::sscanf(line.c_str(), "X=%d", &x);
-      std::sscanf(line.c_str(), "Y=%d", &y);
-      std::sscanf(line.c_str(), "WIDTH=%d", &width);
-      std::sscanf(line.c_str(), "HEIGHT=%d", &height);
-    }
-    windows.emplace_back(x, y, width, height);
-  }
+  for (std::string id; ids >> id;) windows.push_back(Place(display, id));
   std::sort(windows.begin(), windows.end(),
             [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
   return windows;
@@ -72,11 +95,14 @@ std::string DescribeWindows(const std::vector<QRect>& windows) {
   return text.str();
 }
 
-// The saver's first frames on the left monitor, as on a screen of its own:
-// grey beside the disc, black at its centre.
-bool ShowOnTheLeft(const QImage& shot) {
-  return shot.pixelColor(60, 384) == kBackground && MostlyBlack(shot, kDiscCentre);
+// The saver's first frames on the monitor, as on a screen of its own: grey
+// beside the disc, black at its centre.
+bool ShowOn(const QImage& shot, const QRect& monitor) {
+  return shot.pixelColor(monitor.left() + 60, 384) == kBackground &&
+         MostlyBlack(shot, {monitor.left() + kDiscCentre.x, kDiscCentre.y});
 }
+
+bool ShowOnTheLeft(const QImage& shot) { return ShowOn(shot, kLeft); }
 
 bool AllBackground(const QImage& shot, const QRect& area) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -94,10 +120,7 @@ class TwoMonitors : public DisplayTest {
   void SetUp() override {
     DisplayTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    // The output's own monitor becomes the left one, and stays primary.
-    ASSERT_TRUE(Xrandr(Display(), {"--setmonitor", "left", "1024/260x768/195+0+0", "screen"}) &&
-                PlugInTheRightMonitor(Display()))
-        << "xrandr --setmonitor failed";
+    ASSERT_TRUE(Arrange(Display(), true)) << "xrandr --setmonitor failed";
   }
 
   // With a HOME of its own and no settings beside it, so that no settings of
@@ -141,7 +164,11 @@ class TwoMonitors : public DisplayTest {
 };
 
 bool BothShown(const QImage& shot) {
-  return shot.size() == QSize(2048, 768) && ShowOnTheLeft(shot) && AllBackground(shot, kRight);
+  return shot.size() == QSize(2048, 768) && ShowOn(shot, kLeft) && AllBackground(shot, kRight);
+}
+
+bool BothShownMirrored(const QImage& shot) {
+  return shot.size() == QSize(2048, 768) && ShowOn(shot, kRight) && AllBackground(shot, kLeft);
 }
 
 TEST_F(TwoMonitors, ShowOnThePrimaryAndTheOtherCoveredInTheFormsGrey) {
@@ -157,10 +184,35 @@ TEST_F(TwoMonitors, ShowOnThePrimaryAndTheOtherCoveredInTheFormsGrey) {
   // screen of 1024 by 768 alone.
   for (const Point p : Ring(360)) EXPECT_TRUE(MostlyBlack(*shot, p)) << Describe(*shot, p);
   for (const Point p : Ring(368)) EXPECT_TRUE(IsBackground(*shot, p)) << Describe(*shot, p);
-  EXPECT_EQ(SaverWindows(Display()).size(), 1u) << "the cover is titled Orvella_Main too";
+  const std::vector<std::string> saver_window = SaverWindows(Display());
+  ASSERT_EQ(saver_window.size(), 1u) << "the cover is titled Orvella_Main too";
+  EXPECT_EQ(Place(Display(), saver_window[0]), kLeft);
   const std::vector<QRect> windows = ProgramWindows(Display());
   EXPECT_EQ(windows, (std::vector<QRect>{kLeft, kRight})) << DescribeWindows(windows);
   EXPECT_TRUE(saver->Running());
+}
+
+// As on Windows, the saver's (0, 0) is the primary monitor's corner, which
+// on X need not be the desktop's.
+TEST_F(TwoMonitors, PrimaryOnTheRightHasTheShow) {
+  ASSERT_TRUE(Arrange(Display(), false));
+  ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));
+  const auto saver = StartSaver({"/s"});
+  ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
+  const std::optional<QImage> shot = ShotWhen("mirrored", BothShownMirrored);
+  ASSERT_TRUE(shot);
+  KeepMonitors(*shot, "mirrored");
+  EXPECT_TRUE(BothShownMirrored(*shot))
+      << Describe(*shot, {1084, 384}) << "; " << Describe(*shot, {1536, 384}) << "; "
+      << Describe(*shot, {512, 384});
+  const std::vector<QRect> windows = ProgramWindows(Display());
+  EXPECT_EQ(windows, (std::vector<QRect>{kLeft, kRight})) << DescribeWindows(windows);
+  const std::vector<std::string> saver_window = SaverWindows(Display());
+  ASSERT_EQ(saver_window.size(), 1u);
+  EXPECT_EQ(Place(Display(), saver_window[0]), kRight);
+  // With the pointer over the cover.
+  ASSERT_TRUE(Xdotool(Display(), {"key", "x"}));
+  EXPECT_EQ(saver->WaitFor(kEndsOnInput), 0) << "a key did not end the saver";
 }
 
 // One monitor left: nothing but the saver's own window, the rest of the X

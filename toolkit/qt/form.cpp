@@ -1,5 +1,6 @@
 #include "toolkit/qt/form.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
@@ -58,10 +59,12 @@ void QtForm::TellWindowManager() {
 void QtForm::Show() {
   if (!widget_) return;
   if (display_ && !widget_->isVisible()) TellWindowManager();
-  const QRect screen = widget_->screen()->geometry();
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
   // A window inside another program's (a preview) covers at most its host.
   const bool child = widget_->windowHandle() && widget_->windowHandle()->parent();
-  if (child || !widget_->geometry().contains(screen)) {
+  // As on Windows, a form's (0, 0) is the primary monitor's corner, wherever
+  // that monitor is among the others.
+  if (child || !widget_->geometry().contains(QRect(QPoint(0, 0), screen.size()))) {
     widget_->show();
     return;
   }
