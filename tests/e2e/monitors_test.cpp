@@ -14,6 +14,7 @@
 #include "display_test.h"
 #include "program.h"
 #include "screen.h"
+#include "x11_client.h"
 
 namespace e2e {
 namespace {
@@ -172,6 +173,7 @@ bool BothShownMirrored(const QImage& shot) {
 }
 
 TEST_F(TwoMonitors, ShowOnThePrimaryAndTheOtherCoveredInTheFormsGrey) {
+  ASSERT_TRUE(Xdotool(Display(), {"mousemove", "1400", "300"}));
   const auto saver = StartSaver({"/s"});
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
   const std::optional<QImage> shot = ShotWhen("both", BothShown);
@@ -189,6 +191,7 @@ TEST_F(TwoMonitors, ShowOnThePrimaryAndTheOtherCoveredInTheFormsGrey) {
   EXPECT_EQ(Place(Display(), saver_window[0]), kLeft);
   const std::vector<QRect> windows = ProgramWindows(Display());
   EXPECT_EQ(windows, (std::vector<QRect>{kLeft, kRight})) << DescribeWindows(windows);
+  EXPECT_EQ(CursorVisible(Display()), false) << "the cursor shows over the cover";
   EXPECT_TRUE(saver->Running());
 }
 
