@@ -1,14 +1,16 @@
 // The saver on a desktop of two monitors side by side, each 1024 by 768: one
 // Xvfb screen of 2048 by 768 cut in two with `xrandr --setmonitor`, which Qt
-// sees as two screens, the left one primary. (Two Xvfb screens joined with
-// +xinerama do not do: Xvfb puts both at the origin, and Qt sees one.) The
-// show runs on the left monitor; the right one is covered in the form's grey,
-// and input there ends the saver as it does on the left.
+// sees as two screens, the left one primary unless a test says otherwise.
+// (Two Xvfb screens joined with +xinerama do not do: Xvfb puts both at the
+// origin, and Qt sees one.) The show runs on the primary monitor; the other
+// is covered in the form's grey, and input there ends the saver as it does
+// on the primary.
 #include <QRect>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "display_test.h"
@@ -136,7 +138,8 @@ class TwoMonitors : public DisplayTest {
 
   // A screenshot that satisfies the check, kept as `name`, or the last one
   // taken when none did in time.
-  std::optional<QImage> ShotWhen(const std::string& name, bool (*check)(const QImage&)) {
+  std::optional<QImage> ShotWhen(const std::string& name,
+                                 const std::function<bool(const QImage&)>& check) {
     const auto deadline = std::chrono::steady_clock::now() + kSettles;
     std::optional<QImage> shot;
     do {
@@ -164,59 +167,67 @@ class TwoMonitors : public DisplayTest {
   }
 };
 
-bool BothShown(const QImage& shot) {
-  return shot.size() == QSize(2048, 768) && ShowOn(shot, kLeft) && AllBackground(shot, kRight);
+// The show on the one monitor and the other all grey.
+bool ShowAndCover(const QImage& shot, const QRect& show, const QRect& cover) {
+  return shot.size() == QSize(2048, 768) && ShowOn(shot, show) && AllBackground(shot, cover);
 }
 
-bool BothShownMirrored(const QImage& shot) {
-  return shot.size() == QSize(2048, 768) && ShowOn(shot, kRight) && AllBackground(shot, kLeft);
-}
+bool BothShown(const QImage& shot) { return ShowAndCover(shot, kLeft, kRight); }
 
-TEST_F(TwoMonitors, ShowOnThePrimaryAndTheOtherCoveredInTheFormsGrey) {
-  ASSERT_TRUE(Xdotool(Display(), {"mousemove", "1400", "300"}));
+struct LayoutCase {
+  const char* name;
+  bool primary_on_the_left;
+  QRect primary;
+  QRect other;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class MonitorLayout : public TwoMonitors, public testing::WithParamInterface<LayoutCase> {};
+
+// As on Windows, the saver's (0, 0) is the primary monitor's corner, which on
+// X need not be the desktop's.
+TEST_P(MonitorLayout, ShowOnThePrimaryAndTheOtherCoveredInTheFormsGrey) {
+  const LayoutCase& c = GetParam();
+  ASSERT_TRUE(Arrange(Display(), c.primary_on_the_left));
+  ASSERT_TRUE(Xdotool(Display(), {"mousemove", std::to_string(c.other.left() + 376), "300"}));
   const auto saver = StartSaver({"/s"});
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
-  const std::optional<QImage> shot = ShotWhen("both", BothShown);
+  const auto shown = [&c](const QImage& shot) { return ShowAndCover(shot, c.primary, c.other); };
+  const std::optional<QImage> shot = ShotWhen("both", shown);
   ASSERT_TRUE(shot);
   KeepMonitors(*shot, "both");
-  EXPECT_TRUE(BothShown(*shot)) << Describe(*shot, {60, 384}) << "; "
-                                << Describe(*shot, kDiscCentre) << "; "
-                                << Describe(*shot, {1536, 384});
-  // The disc is the primary monitor's: 728 across at (148, 20), as on a
-  // screen of 1024 by 768 alone.
-  for (const Point p : Ring(360)) EXPECT_TRUE(MostlyBlack(*shot, p)) << Describe(*shot, p);
-  for (const Point p : Ring(368)) EXPECT_TRUE(IsBackground(*shot, p)) << Describe(*shot, p);
+  const int left = c.primary.left();
+  EXPECT_TRUE(shown(*shot)) << Describe(*shot, {left + 60, 384}) << "; "
+                            << Describe(*shot, {left + kDiscCentre.x, kDiscCentre.y}) << "; "
+                            << Describe(*shot, {c.other.left() + 512, 384});
+  // The disc is the primary monitor's: 728 across, 20 from the top, centred
+  // on it, as on a screen of 1024 by 768 alone.
+  for (Point p : Ring(360)) {
+    p.x += left;
+    EXPECT_TRUE(MostlyBlack(*shot, p)) << Describe(*shot, p);
+  }
+  for (Point p : Ring(368)) {
+    p.x += left;
+    EXPECT_TRUE(IsBackground(*shot, p)) << Describe(*shot, p);
+  }
   const std::vector<std::string> saver_window = SaverWindows(Display());
   ASSERT_EQ(saver_window.size(), 1u) << "the cover is titled Orvella_Main too";
-  EXPECT_EQ(Place(Display(), saver_window[0]), kLeft);
+  EXPECT_EQ(Place(Display(), saver_window[0]), c.primary);
   const std::vector<QRect> windows = ProgramWindows(Display());
   EXPECT_EQ(windows, (std::vector<QRect>{kLeft, kRight})) << DescribeWindows(windows);
   EXPECT_EQ(CursorVisible(Display()), false) << "the cursor shows over the cover";
-  EXPECT_TRUE(saver->Running());
-}
-
-// As on Windows, the saver's (0, 0) is the primary monitor's corner, which
-// on X need not be the desktop's.
-TEST_F(TwoMonitors, PrimaryOnTheRightHasTheShow) {
-  ASSERT_TRUE(Arrange(Display(), false));
-  ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));
-  const auto saver = StartSaver({"/s"});
-  ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
-  const std::optional<QImage> shot = ShotWhen("mirrored", BothShownMirrored);
-  ASSERT_TRUE(shot);
-  KeepMonitors(*shot, "mirrored");
-  EXPECT_TRUE(BothShownMirrored(*shot))
-      << Describe(*shot, {1084, 384}) << "; " << Describe(*shot, {1536, 384}) << "; "
-      << Describe(*shot, {512, 384});
-  const std::vector<QRect> windows = ProgramWindows(Display());
-  EXPECT_EQ(windows, (std::vector<QRect>{kLeft, kRight})) << DescribeWindows(windows);
-  const std::vector<std::string> saver_window = SaverWindows(Display());
-  ASSERT_EQ(saver_window.size(), 1u);
-  EXPECT_EQ(Place(Display(), saver_window[0]), kRight);
-  // With the pointer over the cover.
   ASSERT_TRUE(Xdotool(Display(), {"key", "x"}));
   EXPECT_EQ(saver->WaitFor(kEndsOnInput), 0) << "a key did not end the saver";
 }
+
+const LayoutCase kLayouts[] = {
+    {"primary_on_the_left", true, kLeft, kRight},
+    {"primary_on_the_right", false, kRight, kLeft},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MonitorLayout, testing::ValuesIn(kLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One monitor left: nothing but the saver's own window, the rest of the X
 // screen as it was (Xvfb's black); the saver comes and goes as ever.
