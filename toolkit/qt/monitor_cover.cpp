@@ -16,8 +16,6 @@ MonitorCover::MonitorCover(QWidget& form, QScreen& screen)
   setPalette(palette);
   setScreen(&screen);
   setGeometry(screen.geometry());
-  connect(&screen, &QScreen::geometryChanged, this,
-          [this](const QRect& area) { setGeometry(area); });
 }
 
 bool MonitorCover::event(QEvent* event) {

@@ -24,7 +24,8 @@ class MonitorCovers {
   MonitorCovers(const MonitorCovers&) = delete;
   MonitorCovers& operator=(const MonitorCovers&) = delete;
 
-  // Once the form is on its screen; a second call changes nothing.
+  // Once the form is full screen on its monitor; a second call makes no
+  // second cover.
   void Cover(QWidget& form);
   // Usually called from inside a handler that a cover's input ran, so the
   // covers go once it has returned.
