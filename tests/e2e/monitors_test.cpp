@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "display_test.h"
+#include "host_window.h"
 #include "program.h"
 #include "screen.h"
 #include "x11_client.h"
@@ -76,12 +77,12 @@ QRect Place(const VirtualDisplay& display, const std::string& window) {
   return {x, y, width, height};
 }
 
-// The visible windows of the program (Qt names their class after it), where
-// they are on the desktop, from left to right.
+// The visible top-level windows of the program (Qt names their class after
+// it), where they are on the desktop, from left to right.
 std::vector<QRect> ProgramWindows(const VirtualDisplay& display) {
-  const ToolResult found =
-      RunTool({"xdotool", "search", "--onlyvisible", "--classname", "^orvella$"}, display.Env(),
-              milliseconds(5000));
+  const ToolResult found = RunTool(
+      {"xdotool", "search", "--maxdepth", "1", "--onlyvisible", "--classname", "^orvella$"},
+      display.Env(), milliseconds(5000));
   std::vector<QRect> windows;
   std::istringstream ids(found.output);
   for (std::string id; ids >> id;) windows.push_back(Place(display, id));
@@ -116,6 +117,15 @@ bool AllBackground(const QImage& shot, const QRect& area) {
   return true;
 }
 
+bool WaitUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + kSettles;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    SleepFor(milliseconds(200));
+  }
+  return true;
+}
+
 class TwoMonitors : public DisplayTest {
  protected:
   static void SetUpTestSuite() { StartDisplay("2048x768x24"); }
@@ -128,7 +138,7 @@ class TwoMonitors : public DisplayTest {
 
   // With a HOME of its own and no settings beside it, so that no settings of
   // the user running the tests are read.
-  std::unique_ptr<Process> StartSaver(const std::vector<std::string>& args) {
+  std::unique_ptr<Process> Start(const std::vector<std::string>& args) {
     const std::filesystem::path home = OutputPath(TestName() + ".home");
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
@@ -158,12 +168,19 @@ class TwoMonitors : public DisplayTest {
   }
 
   bool WaitForWindows(const std::vector<QRect>& wanted) {
-    const auto deadline = std::chrono::steady_clock::now() + kSettles;
-    while (ProgramWindows(Display()) != wanted) {
-      if (std::chrono::steady_clock::now() >= deadline) return false;
-      SleepFor(milliseconds(200));
+    return WaitUntil([&] { return ProgramWindows(Display()) == wanted; });
+  }
+
+  // The rest of the X screen as it was (Xvfb's black), and no top-level
+  // window of the program over the right monitor.
+  void ExpectTheRightMonitorUncovered() {
+    const std::optional<QImage> shot = Screenshot(Display(), TestName() + ".uncovered");
+    ASSERT_TRUE(shot);
+    KeepMonitors(*shot, "uncovered");
+    EXPECT_EQ(shot->pixelColor(1536, 384), QColor(Qt::black)) << Describe(*shot, {1536, 384});
+    for (const QRect& window : ProgramWindows(Display())) {
+      EXPECT_FALSE(window.intersects(kRight)) << DescribeWindows({window});
     }
-    return true;
   }
 };
 
@@ -191,7 +208,7 @@ TEST_P(MonitorLayout, ShowOnThePrimaryAndTheOtherCoveredInTheFormsGrey) {
   const LayoutCase& c = GetParam();
   ASSERT_TRUE(Arrange(Display(), c.primary_on_the_left));
   ASSERT_TRUE(Xdotool(Display(), {"mousemove", std::to_string(c.other.left() + 376), "300"}));
-  const auto saver = StartSaver({"/s"});
+  const auto saver = Start({"/s"});
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
   const auto shown = [&c](const QImage& shot) { return ShowAndCover(shot, c.primary, c.other); };
   const std::optional<QImage> shot = ShotWhen("both", shown);
@@ -234,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MonitorLayout, testing::ValuesIn(kLayouts),
 TEST_F(TwoMonitors, CoverComesAndGoesWithTheMonitor) {
   ASSERT_TRUE(UnplugTheRightMonitor(Display()));
   ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));
-  const auto saver = StartSaver({"/s"});
+  const auto saver = Start({"/s"});
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
   const std::optional<QImage> alone = ShotWhen("alone", ShowOnTheLeft);
   ASSERT_TRUE(alone && ShowOnTheLeft(*alone));
@@ -257,6 +274,29 @@ TEST_F(TwoMonitors, CoverComesAndGoesWithTheMonitor) {
   EXPECT_EQ(saver->WaitFor(kEndsOnInput), 0) << "a key did not end the saver";
 }
 
+// The dialog and the preview are no saver: the other monitor stays as it was.
+TEST_F(TwoMonitors, SettingsDialogCoversNothing) {
+  ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));
+  const auto dialog = Start({"/c"});
+  ASSERT_TRUE(WaitUntil([&] {
+    return !RunTool({"xdotool", "search", "--onlyvisible", "--name", "^Orvellaの設定$"},
+                    Display().Env(), milliseconds(5000))
+                .output.empty();
+  })) << "no visible window titled Orvellaの設定";
+  // The zoom plays before the window shows.
+  SleepFor(milliseconds(500));
+  ExpectTheRightMonitorUncovered();
+}
+
+TEST_F(TwoMonitors, PreviewCoversNothing) {
+  const HostWindow host(Display(), QRect(100, 100, 200, 150));
+  ASSERT_TRUE(host.Open());
+  const auto preview = Start({"/p", host.Id()});
+  ASSERT_TRUE(WaitUntil([&] { return host.Child().has_value(); })) << "no preview in the host";
+  SleepFor(milliseconds(500));
+  ExpectTheRightMonitorUncovered();
+}
+
 struct MonitorInputCase {
   const char* name;
   std::vector<std::string> args;
@@ -275,7 +315,7 @@ TEST_P(InputOnTheOtherMonitor, EndsTheSaverOrNot) {
   const MonitorInputCase& c = GetParam();
   ASSERT_TRUE(
       Xdotool(Display(), {"mousemove", std::to_string(c.rest.x), std::to_string(c.rest.y)}));
-  const auto saver = StartSaver(c.args);
+  const auto saver = Start(c.args);
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
   const std::optional<QImage> shot = ShotWhen("covered", BothShown);
   ASSERT_TRUE(shot && BothShown(*shot)) << "the show and the cover did not come up";
