@@ -9,10 +9,10 @@ namespace e2e {
 
 std::unique_ptr<VirtualDisplay> DisplayTest::display_;
 
-void DisplayTest::SetUpTestSuite() {
+void DisplayTest::StartDisplay(const std::string& screen) {
   if (!MissingTools().empty()) return;
   const std::string suite = testing::UnitTest::GetInstance()->current_test_suite()->name();
-  display_ = std::make_unique<VirtualDisplay>(OutputPath(suite + ".xvfb.log"));
+  display_ = std::make_unique<VirtualDisplay>(OutputPath(suite + ".xvfb.log"), screen);
 }
 
 void DisplayTest::TearDownTestSuite() { display_.reset(); }

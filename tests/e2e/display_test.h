@@ -14,8 +14,10 @@ namespace e2e {
 
 class DisplayTest : public testing::Test {
  protected:
-  static void SetUpTestSuite();
+  static void SetUpTestSuite() { StartDisplay("1024x768x24"); }
   static void TearDownTestSuite();
+  // For a suite that needs a screen of another size ("WIDTHxHEIGHTxDEPTH").
+  static void StartDisplay(const std::string& screen);
   void SetUp() override;
 
   static const VirtualDisplay& Display() { return *display_; }

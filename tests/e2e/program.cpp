@@ -35,7 +35,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 std::string MissingTools() {
   std::vector<std::string> missing;
-  for (const char* tool : {"Xvfb", "xdotool"}) {
+  for (const char* tool : {"Xvfb", "xdotool", "xrandr"}) {
     if (!OnPath(tool)) missing.emplace_back(tool);
   }
   if (access(kImport, X_OK) != 0) missing.emplace_back(kImport);

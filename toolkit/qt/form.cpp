@@ -1,5 +1,6 @@
 #include "toolkit/qt/form.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
@@ -21,6 +22,7 @@ QtForm::QtForm(const FormDesign& design, Handles& handles, TwipsPerPixel twips, 
       twips_(twips),
       display_(display),
       in_taskbar_(design.in_taskbar),
+      covers_(display),
       widget_(new FormWidget),
       hwnd_(handles.AddWindow(widget_, this)) {
   // Qt writes it to _NET_WM_NAME; WM_NAME is put right when the form shows.
@@ -57,9 +59,11 @@ void QtForm::TellWindowManager() {
 void QtForm::Show() {
   if (!widget_) return;
   if (display_ && !widget_->isVisible()) TellWindowManager();
-  const QRect screen = widget_->screen()->geometry();
-  // A window inside another program's (a preview, a hack) covers at most its host.
-  if (Embedded() || !widget_->geometry().contains(screen)) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // A window inside another program's (a preview, a hack) covers at most its
+  // host. As on Windows, a form's (0, 0) is the primary monitor's corner,
+  // wherever that monitor is among the others.
+  if (Embedded() || !widget_->geometry().contains(QRect(QPoint(0, 0), screen.size()))) {
     widget_->show();
     return;
   }
@@ -71,12 +75,14 @@ void QtForm::Show() {
   // as the screen: it keeps its own size unless it already has the screen's.
   widget_->setGeometry(screen);
   widget_->showFullScreen();
+  covers_.Cover(*widget_);
 }
 
 void QtForm::Unload() {
   if (!widget_) return;
   if (query_unload_) query_unload_();
   for (const auto& timer : timers_) timer->SetEnabled(false);
+  covers_.Remove();
   // Unload is usually called from one of the window's own handlers, so the
   // window is deleted once the handler has returned, in the next yield.
   widget_->hide();

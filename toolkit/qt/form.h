@@ -12,6 +12,7 @@
 #include "toolkit/qt/stretch_image.h"
 #include "toolkit/qt/input_grab.h"
 #include "toolkit/qt/label.h"
+#include "toolkit/qt/monitor_covers.h"
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/timer.h"
 #include "toolkit/qt/twips.h"
@@ -73,6 +74,7 @@ class QtForm final : public Form {
   Display* display_;
   bool in_taskbar_;
   InputGrab grab_;
+  MonitorCovers covers_;
   QPointer<FormWidget> widget_;
   Hwnd hwnd_;
   std::vector<std::unique_ptr<QtPictureBox>> boxes_;
