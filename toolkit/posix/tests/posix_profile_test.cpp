@@ -61,11 +61,15 @@ TEST_F(PosixProfileTest, ShiftJisFilesAreReadAndWrittenInShiftJis) {
   EXPECT_EQ(Read(u"BGM区分"), u"");
 }
 
+// A backslash and a tilde have bytes in Shift-JIS, but those read back as
+// the yen sign and the overline.
 TEST_F(PosixProfileTest, AValueTheCodePageCannotHoldLeavesTheOldOne) {
   const std::string before = std::string("[Section]\r\n") + kBgmKindSjis + "=old\r\n";
   WriteBytes(path_, before);
-  EXPECT_FALSE(sjis_.WriteString(u"Section", u"BGM区分", u"/home/u/한.mp3", ini_));
-  EXPECT_EQ(ReadBytes(path_), before);
+  for (const Text value : {u"/home/u/한.mp3", u"C:\\Music\\a.mp3", u"/home/u/~a.mp3"}) {
+    EXPECT_FALSE(sjis_.WriteString(u"Section", u"BGM区分", value, ini_));
+    EXPECT_EQ(ReadBytes(path_), before);
+  }
 }
 
 TEST_F(PosixProfileTest, AValueThatWouldBreakTheLayoutIsNotWritten) {
