@@ -101,7 +101,8 @@ void CheckPoll(const std::vector<Sent>& sent, bool polling, std::int16_t repeat)
   if (acts.empty()) return;
   Require(acts[0].command == u"status cdaudio position track " + orvella::Decimal(repeat),
           "the track's start is asked for");
-  Require(acts[1].command == u"play cdaudio from " + QueryResult(acts[0].answer),
+  const tk::Text start = QueryResult(acts[0].answer);
+  Require(acts[1].command == (start.empty() ? u"play cdaudio" : u"play cdaudio from " + start),
           "play starts exactly where the device said");
 }
 
