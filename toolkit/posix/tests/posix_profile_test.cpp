@@ -230,6 +230,23 @@ TEST_F(PosixProfileTest, AValueOfAUtf8FileIsCutTo255BytesOfTheCodePage) {
             Text(200, u'a') + Text(30, u'b') + u"曲" + Text(23, u'c'));
 }
 
+// Windows gives a "?" for each character the code page lacks, which takes
+// one byte of the buffer; here the character stays, in that one byte's room.
+TEST_F(PosixProfileTest, AValueTheCodePageCannotHoldIsCutAsItsStandInsWouldBe) {
+  struct Case {
+    Text value;
+    Text read;
+  } cases[] = {
+      {Text(200, u'a') + Text(60, u'한'), Text(200, u'a') + Text(55, u'한')},
+      {Text(200, u'a') + Text(54, u'한') + u"曲cc", Text(200, u'a') + Text(54, u'한') + u"\uFFFD"},
+      {Text(300, u'한'), Text(255, u'한')},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(path_, "\xEF\xBB\xBF[Section]\r\nkey=" + *utf8_code_page_.Encode(c.value) + "\r\n");
+    EXPECT_EQ(sjis_.ReadString(u"Section", u"key", ini_), c.read);
+  }
+}
+
 TEST_F(PosixProfileTest, AReadOnlyFileIsNotWritten) {
   WriteBytes(path_, "[Section]\nkey=old\n");
   ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
