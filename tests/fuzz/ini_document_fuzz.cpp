@@ -4,6 +4,8 @@
 // key of the file reads differently afterwards.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>

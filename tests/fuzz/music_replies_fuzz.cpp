@@ -6,6 +6,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "music/mci_text.h"

@@ -5,7 +5,6 @@
 // refused with the file left byte for byte as it was, with nothing left
 // behind beside it.
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
