@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one purpose needs, and only those missing:
-#   deps.sh build | run | test | windows | package
+#   deps.sh build | run | test | windows | package | fuzz
 set -euo pipefail
 
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
@@ -27,6 +27,11 @@ windows_packages=(cmake make g++-mingw-w64-x86-64 imagemagick wine wine64 locale
 # through file) names its dependencies, lintian checks it.
 package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian)
 
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and the
+# libraries of the code they reach.
+fuzz_packages=(cmake make clang libclang-rt-14-dev pkg-config libcdio-dev libcdio-paranoia-dev
+               libsdl2-mixer-dev)
+
 purpose=${1:-build}
 case "$purpose" in
   build) wanted=("${build_packages[@]}") ;;
@@ -34,7 +39,8 @@ case "$purpose" in
   test) wanted=("${test_packages[@]}") ;;
   windows) wanted=("${windows_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
-  *) echo "usage: $0 build|run|test|windows|package" >&2; exit 2 ;;
+  fuzz) wanted=("${fuzz_packages[@]}") ;;
+  *) echo "usage: $0 build|run|test|windows|package|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -16,6 +16,10 @@ namespace tk::mci {
 class AudioOutput {
  public:
   AudioOutput() = default;
+  // An output that never opens, and never asks SDL: what plays on it fails
+  // as it does where there is no sound at all.
+  struct Mute {};
+  explicit AudioOutput(Mute) : open_(false) {}
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;

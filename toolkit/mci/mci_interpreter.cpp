@@ -4,9 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/mci/cd_device.h"
 #include "toolkit/mci/error_texts.h"
-#include "toolkit/mci/file_device.h"
 
 namespace tk::mci {
 namespace {
@@ -78,10 +76,10 @@ Reply MciInterpreter::Open(const Text& name, Words& words) {
   if (Find(key)) return Failure(kErrDeviceOpen);
   Opened opened{kErrInvalidDeviceName, nullptr};
   if (!type && SameWord(name, u"cdaudio")) {
-    opened = CdDevice::Open(output_);
+    opened = openers_.cd(output_);
   } else if (type && SameWord(*type, u"mpegvideo")) {
     const std::optional<std::string> path = code_page_.Encode(name);
-    opened = path ? FileDevice::Open(output_, *path) : Opened{kErrFileNotFound, nullptr};
+    opened = path ? openers_.file(output_, *path) : Opened{kErrFileNotFound, nullptr};
   }
   if (opened.code != kOk) return Failure(opened.code);
   devices_.push_back({key, std::move(opened.device)});

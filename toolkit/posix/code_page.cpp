@@ -120,6 +120,9 @@ std::optional<std::string> CodePage::Encode(const Text& text) const {
       done = last;
     }
   }
+  // Some characters get bytes that stand for another one: Shift-JIS writes a
+  // backslash as the byte it reads as the yen sign.
+  if (Decode(bytes) != text) return std::nullopt;
   return bytes;
 }
 

@@ -23,9 +23,9 @@ class CodePage {
   const std::string& Charset() const { return charset_; }
   const LeadBytes& Leads() const { return leads_; }
 
-  // Nothing when a character has no bytes in this code page (or the text is
-  // not valid UTF-16): a stand-in character would be written as if it were the
-  // text.
+  // Nothing when a character has no bytes in this code page, or bytes that
+  // read back as another character (or the text is not valid UTF-16): a
+  // stand-in character would be written as if it were the text.
   std::optional<std::string> Encode(const Text& text) const;
   // Never fails: each byte that starts no valid character, and a character cut
   // short at the end, becomes U+FFFD.

@@ -28,6 +28,29 @@ bool BreaksLine(std::string_view bytes) {
   return bytes.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+// Character by character, each that the code page lacks taking one byte; a
+// character the cut runs through leaves its first part, which reads as U+FFFD.
+Text CutCountingStandIns(const CodePage& code_page, const Text& value) {
+  Text cut;
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < value.size();) {
+    const std::size_t units = IsHighSurrogate(value[i]) && i + 1 < value.size() ? 2 : 1;
+    const Text character = value.substr(i, units);
+    const auto bytes = code_page.Encode(character);
+    const std::size_t size = bytes ? bytes->size() : 1;
+    if (used + size > kValueBytes) {
+      if (used < kValueBytes) cut += u'\uFFFD';
+      break;
+    }
+    cut += character;
+    used += size;
+    i += units;
+  }
+  return cut;
+}
+
 }  // namespace
 
 PosixProfile::PosixProfile() : PosixProfile(CodePage::OfLocale()) {}
@@ -87,10 +110,11 @@ bool PosixProfile::CanOpenForReading(const Text& path) {
 
 // The "A" function hands a value of a UTF-8 or UTF-16 file over in the code
 // page, where the buffer cuts it. Characters the code page lacks stay as they
-// are rather than becoming the "?" that Windows gives.
+// are rather than becoming the "?" that Windows gives, in that "?"'s room.
 Text PosixProfile::CutInCodePage(Text value) const {
   const auto bytes = code_page_.Encode(value);
-  if (!bytes || bytes->size() <= kValueBytes) return value;
+  if (!bytes) return CutCountingStandIns(code_page_, value);
+  if (bytes->size() <= kValueBytes) return value;
   return code_page_.Decode(AsBufferHolds(*bytes));
 }
 

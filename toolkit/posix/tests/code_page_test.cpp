@@ -57,6 +57,10 @@ TEST(CodePage, TextTheCodePageCannotHoldIsRefused) {
       {"UTF-8", u"a" + Text(1, u'\xDC00') + u"b"},
       // iconv counts the characters it replaced by look-alikes.
       {"ASCII//TRANSLIT", u"café"},
+      // Written as the bytes of the yen sign and the overline, which they
+      // would read back as.
+      {"SHIFT_JIS", u"C:\\Music"},
+      {"SHIFT_JIS", u"/home/u/~a.mp3"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CodePage(c.charset).Encode(c.text), std::nullopt) << c.charset;

@@ -61,11 +61,15 @@ TEST_F(PosixProfileTest, ShiftJisFilesAreReadAndWrittenInShiftJis) {
   EXPECT_EQ(Read(u"BGM区分"), u"");
 }
 
+// A backslash and a tilde have bytes in Shift-JIS, but those read back as
+// the yen sign and the overline.
 TEST_F(PosixProfileTest, AValueTheCodePageCannotHoldLeavesTheOldOne) {
   const std::string before = std::string("[Section]\r\n") + kBgmKindSjis + "=old\r\n";
   WriteBytes(path_, before);
-  EXPECT_FALSE(sjis_.WriteString(u"Section", u"BGM区分", u"/home/u/한.mp3", ini_));
-  EXPECT_EQ(ReadBytes(path_), before);
+  for (const Text value : {u"/home/u/한.mp3", u"C:\\Music\\a.mp3", u"/home/u/~a.mp3"}) {
+    EXPECT_FALSE(sjis_.WriteString(u"Section", u"BGM区分", value, ini_));
+    EXPECT_EQ(ReadBytes(path_), before);
+  }
 }
 
 TEST_F(PosixProfileTest, AValueThatWouldBreakTheLayoutIsNotWritten) {
@@ -224,6 +228,23 @@ TEST_F(PosixProfileTest, AValueOfAUtf8FileIsCutTo255BytesOfTheCodePage) {
                         "\xE6\x9B\xB2" + std::string(30, 'c') + "\r\n");
   EXPECT_EQ(sjis_.ReadString(u"Section", u"key", ini_),
             Text(200, u'a') + Text(30, u'b') + u"曲" + Text(23, u'c'));
+}
+
+// Windows gives a "?" for each character the code page lacks, which takes
+// one byte of the buffer; here the character stays, in that one byte's room.
+TEST_F(PosixProfileTest, AValueTheCodePageCannotHoldIsCutAsItsStandInsWouldBe) {
+  struct Case {
+    Text value;
+    Text read;
+  } cases[] = {
+      {Text(200, u'a') + Text(60, u'한'), Text(200, u'a') + Text(55, u'한')},
+      {Text(200, u'a') + Text(54, u'한') + u"曲cc", Text(200, u'a') + Text(54, u'한') + u"\uFFFD"},
+      {Text(300, u'한'), Text(255, u'한')},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(path_, "\xEF\xBB\xBF[Section]\r\nkey=" + *utf8_code_page_.Encode(c.value) + "\r\n");
+    EXPECT_EQ(sjis_.ReadString(u"Section", u"key", ini_), c.read);
+  }
 }
 
 TEST_F(PosixProfileTest, AReadOnlyFileIsNotWritten) {
