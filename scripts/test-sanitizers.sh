@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the tests with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer into build-asan and runs them all: the unit
+# tests, the Qt backend's tests and the end-to-end tests of the program.
+# Every process stops at its first finding and writes its report into
+# build-asan/sanitizer-reports/; any report there fails the run, so a finding
+# in a program a test only starts (the saver under Xvfb) counts too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh test
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELLA_WERROR=ON \
+      -DORVELLA_SANITIZE=ON
+cmake --build build-asan --parallel "$(nproc)"
+
+reports=$PWD/build-asan/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1\
+:strict_init_order=1:print_cmdline=1:log_path=$reports/asan"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/leak-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
+
+status=0
+ctest --test-dir build-asan --output-on-failure --timeout 300 "$@" || status=$?
+for report in "$reports"/*; do
+  [[ -e $report ]] || continue
+  echo "==== $report" >&2
+  cat "$report" >&2
+  status=1
+done
+exit "$status"
