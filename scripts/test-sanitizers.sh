@@ -17,7 +17,7 @@ reports=$PWD/build-asan/sanitizer-reports
 rm -rf "$reports"
 mkdir -p "$reports"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1\
-:strict_init_order=1:print_cmdline=1:log_path=$reports/asan"
+:strict_init_order=1:detect_stack_use_after_return=1:print_cmdline=1:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/leak-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan"
 
