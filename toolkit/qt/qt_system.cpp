@@ -7,6 +7,10 @@
 
 #include <xcb/xcb.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QApplication>
 #include <QScreen>
 
@@ -115,6 +119,11 @@ std::int64_t QtSystem::Microseconds() const {
 
 void QtSystem::End() {
   std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+  // _Exit skips the leak check LeakSanitizer makes at exit; the sanitizer
+  // build makes it here, and a leak ends the program with its report.
+  __lsan_do_leak_check();
+#endif
   // A restart that fails ends the program as any other end.
   if (restart_) hack_->Restart();
   std::_Exit(0);
