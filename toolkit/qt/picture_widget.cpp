@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "toolkit/qt/input.h"
+#include "toolkit/qt/x11_shape.h"
 
 namespace tk::qt {
 
@@ -15,7 +16,25 @@ PictureWidget::PictureWidget(const QImage& image, QWidget* form) : QWidget(form)
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), image_, event->rect());
+  // One rectangle at a time: under a clip of many rectangles Qt would blend
+  // the copy span by span through its thread pool.
+  for (const QRect& area : event->region()) {
+    painter.setClipRect(area);
+    painter.drawImage(area.topLeft(), image_, area);
+  }
+}
+
+void PictureWidget::SetWindowShape(const QRegion& shape) {
+  shape_ = shape;
+  if (isVisible()) ShapeNativeChild(*this, shape);
+}
+
+bool PictureWidget::ShapeHolds(const QPoint& on_form) const {
+  return shape_ && internalWinId() && shape_->contains(mapFromParent(on_form));
+}
+
+void PictureWidget::showEvent(QShowEvent* /*event*/) {
+  if (shape_) ShapeNativeChild(*this, *shape_);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
