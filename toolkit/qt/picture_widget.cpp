@@ -22,6 +22,14 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     painter.setClipRect(area);
     painter.drawImage(area.topLeft(), image_, area);
   }
+  if (!shape_) return;
+  // The form's window shows what the shared backing store holds beside the
+  // shape, the next time the form itself is put on the screen: its colour.
+  const QColor form = parentWidget()->palette().color(QPalette::Window);
+  for (const QRect& area : event->region() - *shape_) {
+    painter.setClipRect(area);
+    painter.fillRect(area, form);
+  }
 }
 
 void PictureWidget::SetWindowShape(const QRegion& shape) {
