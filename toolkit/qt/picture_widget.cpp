@@ -25,11 +25,12 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   if (!shape_) return;
   // The form's window shows what the shared backing store holds beside the
   // shape, the next time the form itself is put on the screen: its colour.
-  const QColor form = parentWidget()->palette().color(QPalette::Window);
-  for (const QRect& area : event->region() - *shape_) {
-    painter.setClipRect(area);
-    painter.fillRect(area, form);
-  }
+  // One fill under the clip of all of it: that is thousands of rows at the
+  // first paint, and seldom more than a few stars' pixels afterwards.
+  const QRegion beside = event->region() - *shape_;
+  if (beside.isEmpty()) return;
+  painter.setClipRegion(beside);
+  painter.fillRect(beside.boundingRect(), parentWidget()->palette().color(QPalette::Window));
 }
 
 void PictureWidget::SetWindowShape(const QRegion& shape) {
