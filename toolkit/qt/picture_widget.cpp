@@ -16,18 +16,10 @@ PictureWidget::PictureWidget(const QImage& image, QWidget* form) : QWidget(form)
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // One rectangle at a time. Under the clip of the whole region Qt copies
-  // row by row, and shares the rows of a tall rectangle out among its
-  // threads: a tall one gets a clip of its own, which keeps it one plain
-  // copy. A short one goes without, as its own clip would cost an
-  // intersection with every other rectangle of the region.
-  constexpr int kTall = 32;
+  // One rectangle at a time: under a clip of many rectangles Qt would blend
+  // the copy span by span through its thread pool.
   for (const QRect& area : event->region()) {
-    if (area.height() >= kTall) {
-      painter.setClipRect(area);
-    } else {
-      painter.setClipping(false);
-    }
+    painter.setClipRect(area);
     painter.drawImage(area.topLeft(), image_, area);
   }
   if (!shape_) return;
