@@ -49,9 +49,14 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
       back_colour_(design.back_colour),
       auto_redraw_(design.auto_redraw),
       dc_(handles.AddDeviceContext(this)) {
-  if (!design.picture.empty()) {
-    const QImage picture = BuiltInPicture(design.picture);
-    if (!picture.isNull()) image_ = picture;
+  const QSize picture = design.picture.empty() ? QSize() : BuiltInPictureSize(design.picture);
+  if (!picture.isEmpty()) {
+    // A hidden box shows nothing of its own: its picture is decoded when it
+    // is first drawn from or on. The first frames need one picture of nine.
+    image_ = QImage();
+    picture_ = design.picture;
+    picture_size_ = picture;
+    if (design.visible && form) Decode();
   }
   TookImage();
   if (design.visible && form) {
@@ -60,6 +65,14 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
     widget_->show();
     hwnd_ = handles.AddWindow(widget_, nullptr);
   }
+}
+
+void QtPictureBox::Decode() const {
+  if (picture_.empty()) return;
+  image_ = BuiltInPicture(picture_);
+  if (image_.isNull()) image_ = Filled(picture_size_.width(), picture_size_.height(), back_colour_);
+  picture_.clear();
+  TookImage();
 }
 
 void QtPictureBox::Resize(int width, int height) {
@@ -80,6 +93,7 @@ void QtPictureBox::Move(double left, double top) {
 }
 
 void QtPictureBox::SetBackColour(Colour colour) {
+  Decode();
   // As in the toolkit the saver was made on, a new back colour clears the box.
   back_colour_ = colour;
   image_.fill(raster::ToPixel(colour));
@@ -87,6 +101,7 @@ void QtPictureBox::SetBackColour(Colour colour) {
 }
 
 void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
+  Decode();
   const std::uint32_t pixel = raster::ToPixel(colour);
   const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                            QPoint(std::max(x1, x2), std::max(y1, y2))) &
@@ -130,7 +145,7 @@ void QtPictureBox::SetInputHandlers(InputHandlers handlers) {
   if (widget_) widget_->handlers = std::move(handlers);
 }
 
-void QtPictureBox::TookImage() {
+void QtPictureBox::TookImage() const {
   pixels_ = ViewOf(image_);
   changed_.Resize(image_.height());
 }

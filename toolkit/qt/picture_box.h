@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -26,8 +27,10 @@ class QtPictureBox final : public PictureBox {
 
   Hdc DeviceContext() override { return dc_; }
   Hwnd WindowHandle() override { return hwnd_; }
-  int Width() const override { return image_.width(); }
-  int Height() const override { return image_.height(); }
+  int Width() const override { return picture_.empty() ? image_.width() : picture_size_.width(); }
+  int Height() const override {
+    return picture_.empty() ? image_.height() : picture_size_.height();
+  }
   void Resize(int width, int height) override;
   void Move(double left, double top) override;
   void SetBackColour(Colour colour) override;
@@ -39,12 +42,18 @@ class QtPictureBox final : public PictureBox {
 
   // The image for the drawing calls; Drew must follow each change, with the
   // rectangle the change may have touched.
-  const raster::View& Pixels() const { return pixels_; }
+  const raster::View& Pixels() const {
+    Decode();
+    return pixels_;
+  }
   void Drew(const QRect& area);
   // Shows what was drawn without the persistent image since the last call.
   void ShowDrawing();
 
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const {
+    Decode();
+    return image_;
+  }
   // What is drawn but not yet presented.
   const ChangedRows& Changed() const { return changed_; }
   QWidget* Widget() const { return widget_; }
@@ -53,17 +62,24 @@ class QtPictureBox final : public PictureBox {
   // After image_ is replaced: it is not shared, so the view stays valid
   // until the next replacement (the data display's thousands of blits a frame
   // would otherwise each ask QImage for its bits).
-  void TookImage();
+  void TookImage() const;
+  // Decodes a picture not yet decoded.
+  void Decode() const;
   QRect Bounds() const { return {0, 0, pixels_.width, pixels_.height}; }
   void Present(bool now);
 
-  QImage image_;
-  raster::View pixels_;
+  // The image, its view and what changed in it are made when a picture is
+  // first needed, which may be in a call that only reads the box.
+  mutable QImage image_;
+  mutable raster::View pixels_;
+  // The picture still to be decoded, and its size.
+  mutable std::string picture_;
+  QSize picture_size_;
   Colour back_colour_;
   bool auto_redraw_;
   // Drawn without the persistent image since the last present: shown at the yield.
   bool dirty_ = false;
-  ChangedRows changed_;
+  mutable ChangedRows changed_;
   // A row of the last fill's colour, to compare rows with.
   std::vector<std::uint32_t> fill_row_;
   QPointer<PictureWidget> widget_;

@@ -2,7 +2,10 @@
 // shows the box's image and passes mouse input on.
 #pragma once
 
+#include <optional>
+
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "toolkit/toolkit.h"
@@ -14,15 +17,26 @@ class PictureWidget final : public QWidget {
   // The image belongs to the box and outlives the widget.
   PictureWidget(const QImage& image, QWidget* form);
 
+  // Where the X server can shape windows: the widget gets a native window in
+  // this shape whenever it is shown (a window made anew loses its shape, and
+  // a native child made before its form is shown would not survive a change
+  // of the form's flags).
+  void SetWindowShape(const QRegion& shape);
+  // Whether a point of the form, in its pixels, lies in the shape this
+  // widget's own window has.
+  bool ShapeHolds(const QPoint& on_form) const;
+
   InputHandlers handlers;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   const QImage& image_;
+  std::optional<QRegion> shape_;
 };
 
 }  // namespace tk::qt

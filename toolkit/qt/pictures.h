@@ -11,5 +11,8 @@ namespace tk::qt {
 // The picture in the image format the drawing calls work on; a null image
 // when the program has no such picture.
 QImage BuiltInPicture(const std::string& name);
+// Its size, read from the file's header without decoding it; empty when the
+// program has no such picture.
+QSize BuiltInPictureSize(const std::string& name);
 
 }  // namespace tk::qt
