@@ -25,7 +25,12 @@ constexpr milliseconds kHackAppears{10000};
 // A new size is seen within a quarter of a second, kept for another, and the
 // program starts again.
 constexpr milliseconds kResizeFollowed{kHackAppears};
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's program checks its heap for leaks before it ends.
+constexpr milliseconds kSigtermEnds{2000};
+#else
 constexpr milliseconds kSigtermEnds{100};
+#endif
 
 std::string Hex(const HostWindow& host) {
   std::ostringstream text;
