@@ -92,6 +92,12 @@ bool ShowWatch::AtYield() {
   }
   if (current_.stretches.empty() || current_.stretches.back().planet != planet) {
     current_.stretches.push_back({.planet = planet, .first = CaptionsNow()});
+    // The fact lines of planet 8 are still on their labels until the parade
+    // puts them out.
+    const auto& texts = current_.stretches.back().first.texts;
+    if (planet == 9 && (!texts[0].empty() || !texts[1].empty() || !texts[2].empty())) {
+      Fault("the parade began with captions " + Describe(current_.stretches.back().first));
+    }
   }
   Stretch& stretch = current_.stretches.back();
   Tally(stretch);

@@ -25,8 +25,8 @@ using tk::test::Op;
 constexpr long long kUnpacedFrameUs = 20'000;
 // What the last reply of a query and the captions' copies may hold at the
 // end of one pass more than at another.
-constexpr std::size_t kHeapSlack = 1024;
-constexpr std::size_t kBlockSlack = 16;
+constexpr std::size_t kHeapSlack = 512;
+constexpr std::size_t kBlockSlack = 4;
 // A scripted disc or file is silent only between its end and the next poll.
 constexpr double kLeastHeard = 0.98;
 

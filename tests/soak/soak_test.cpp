@@ -4,6 +4,15 @@
 
 #include "tests/soak/soak_run.h"
 
+namespace orvella::soak {
+
+// A failing case names itself.
+void PrintTo(const SoakCase& c, std::ostream* os) {
+  *os << (c.DataMode == 1 ? "Facts_" : "NoFacts_") << c.name;
+}
+
+}  // namespace orvella::soak
+
 namespace {
 
 using orvella::soak::Figures;
