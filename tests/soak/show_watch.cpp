@@ -64,7 +64,8 @@ std::string Difference(const Stretch& now, const Stretch& then) {
     }
   }
   if (!(now.first == then.first)) {
-    return "captions at its start " + Describe(now.first) + "; first full pass " + Describe(then.first);
+    return "captions at its start " + Describe(now.first) + "; first full pass " +
+           Describe(then.first);
   }
   if (!(now.last == then.last)) {
     return "captions at its end " + Describe(now.last) + "; first full pass " + Describe(then.last);
@@ -111,13 +112,19 @@ bool ShowWatch::AtYield() {
 void ShowWatch::Tally(Stretch& stretch) {
   for (const tk::test::Call& call : sys_.Log().Calls()) {
     switch (call.op) {
-      case Op::kTimerTick: ++current_.timer_ticks; break;
-      case Op::kTimerEnabled: break;
+      case Op::kTimerTick:
+        ++current_.timer_ticks;
+        break;
+      case Op::kTimerEnabled:
+        break;
       case Op::kMciSendString:
       case Op::kMciGetErrorString:
       case Op::kWaveOutGetNumDevs:
-      case Op::kPlaySound: ++current_.media_calls; break;
-      default: ++stretch.calls[static_cast<std::size_t>(call.op)];
+      case Op::kPlaySound:
+        ++current_.media_calls;
+        break;
+      default:
+        ++stretch.calls[static_cast<std::size_t>(call.op)];
     }
   }
   sys_.Log().Clear();
@@ -136,7 +143,8 @@ void ShowWatch::ComparePass() {
   const auto& now = current_.stretches;
   const auto& then = reference_.stretches;
   if (now.size() != then.size()) {
-    Fault(std::to_string(now.size()) + " stretches, first full pass " + std::to_string(then.size()));
+    Fault(std::to_string(now.size()) + " stretches, first full pass " +
+          std::to_string(then.size()));
   }
   for (std::size_t i = 0; i < std::min(now.size(), then.size()); ++i) {
     const std::string difference = Difference(now[i], then[i]);
@@ -160,12 +168,12 @@ void ShowWatch::CheckStars() {
     const auto at = static_cast<std::size_t>(i);
     const Long x = saver_.StarX[at], y = saver_.StarY[at], z = saver_.StarZ[at];
     const Long sx = saver_.StarSX[at], sy = saver_.StarSY[at];
-    const bool placed = x % 100 == 0 && y % 100 == 0 && x >= -100 * disc &&
-                        x <= 100 * (disc - 1) && y >= -100 * disc && y <= 100 * (disc - 1);
+    const bool placed = x % 100 == 0 && y % 100 == 0 && x >= -100 * disc && x <= 100 * (disc - 1) &&
+                        y >= -100 * disc && y <= 100 * (disc - 1);
     const bool deep = z >= 0 && z <= kStarFar;
     // Far off the disc only by the second projection of a reset star.
-    const bool projected = sx >= -101 * disc && sx <= 101 * disc && sy >= -101 * disc &&
-                           sy <= 101 * disc;
+    const bool projected =
+        sx >= -101 * disc && sx <= 101 * disc && sy >= -101 * disc && sy <= 101 * disc;
     if (!placed || !deep || !projected) {
       Fault("star " + std::to_string(i) + " at " + std::to_string(x) + ", " + std::to_string(y) +
             ", " + std::to_string(z) + " on " + std::to_string(sx) + ", " + std::to_string(sy));

@@ -16,24 +16,30 @@ namespace {
 using orvella::soak::Figures;
 
 void PrintHeader() {
-  std::printf("%-18s %6s %9s %7s %6s | %9s %9s %9s | %7s %7s %7s | %9s %9s | %5s %5s | %9s %9s | %5s %5s | %6s %6s %6s %4s\n",
-              "case", "passes", "frames", "hours", "run", "new/del", "new/del", "new/del",
-              "blocks", "blocks", "blocks", "malloc", "malloc", "log", "log", "RSS", "RSS",
-              "handl", "handl", "cursor", "heard", "starts", "bad");
-  std::printf("%-18s %6s %9s %7s %6s | %9s %9s %9s | %7s %7s %7s | %9s %9s | %5s %5s | %9s %9s | %5s %5s | %6s %6s %6s %4s\n",
-              "", "", "", "virtual", "s", "B 1st", "B last", "B most", "1st", "last", "most",
-              "B 1st", "B last", "1st", "most", "kB 1st", "kB last", "1st", "last", "end", "%", "",
-              "");
+  std::printf(
+      "%-18s %6s %9s %7s %6s | %9s %9s %9s | %7s %7s %7s | %9s %9s | %5s %5s | %9s %9s | %5s %5s | "
+      "%6s %6s %6s %4s\n",
+      "case", "passes", "frames", "hours", "run", "new/del", "new/del", "new/del", "blocks",
+      "blocks", "blocks", "malloc", "malloc", "log", "log", "RSS", "RSS", "handl", "handl",
+      "cursor", "heard", "starts", "bad");
+  std::printf(
+      "%-18s %6s %9s %7s %6s | %9s %9s %9s | %7s %7s %7s | %9s %9s | %5s %5s | %9s %9s | %5s %5s | "
+      "%6s %6s %6s %4s\n",
+      "", "", "", "virtual", "s", "B 1st", "B last", "B most", "1st", "last", "most", "B 1st",
+      "B last", "1st", "most", "kB 1st", "kB last", "1st", "last", "end", "%", "", "");
 }
 
 void Print(const char* name, const Figures& f) {
-  const double heard = f.virtual_hours > 0 ? 100.0 * double(f.heard_ms) / (f.virtual_hours * 3.6e6) : 0;
-  std::printf("%-18s %6ld %9ld %7.2f %6.0f | %9zu %9zu %9zu | %7zu %7zu %7zu | %9zu %9zu | %5zu %5zu | %9ld %9ld | %5lld %5lld | %6d %6.2f %6ld %4ld\n",
-              name, f.passes, f.yields, f.virtual_hours, f.run_seconds, f.heap_first, f.heap_last,
-              f.heap_most, f.blocks_first, f.blocks_last, f.blocks_most, f.malloc_first,
-              f.malloc_last, f.log_first, f.log_most, f.rss_kb_first, f.rss_kb_last,
-              static_cast<long long>(f.handles_first), static_cast<long long>(f.handles_last),
-              f.cursor_after, heard, f.starts, f.findings.count);
+  const double heard =
+      f.virtual_hours > 0 ? 100.0 * double(f.heard_ms) / (f.virtual_hours * 3.6e6) : 0;
+  std::printf(
+      "%-18s %6ld %9ld %7.2f %6.0f | %9zu %9zu %9zu | %7zu %7zu %7zu | %9zu %9zu | %5zu %5zu | "
+      "%9ld %9ld | %5lld %5lld | %6d %6.2f %6ld %4ld\n",
+      name, f.passes, f.yields, f.virtual_hours, f.run_seconds, f.heap_first, f.heap_last,
+      f.heap_most, f.blocks_first, f.blocks_last, f.blocks_most, f.malloc_first, f.malloc_last,
+      f.log_first, f.log_most, f.rss_kb_first, f.rss_kb_last,
+      static_cast<long long>(f.handles_first), static_cast<long long>(f.handles_last),
+      f.cursor_after, heard, f.starts, f.findings.count);
   std::fflush(stdout);
 }
 

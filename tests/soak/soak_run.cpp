@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "music/orvella_ball_bgm.h"
-#include "scene/saver_window.h"
 #include "scene/saver_events.h"
+#include "scene/saver_window.h"
 #include "tests/soak/live_heap.h"
 #include "tests/soak/scripted_music.h"
 #include "toolkit/test/test_multimedia.h"
@@ -82,7 +82,8 @@ void AtPassEnd(tk::test::TestSystem& sys, ShowWatch& watch, Figures& f) {
       f.findings.Add(pass + std::to_string(f.blocks_last) + " blocks in use, first full pass " +
                      std::to_string(f.blocks_first));
     }
-    if (log > f.log_first) f.findings.Add(pass + "the recorder holds room for " + std::to_string(log) + " calls");
+    if (log > f.log_first)
+      f.findings.Add(pass + "the recorder holds room for " + std::to_string(log) + " calls");
     if (f.handles_last != f.handles_first) {
       f.findings.Add(pass + "handle " + std::to_string(f.handles_last) + " given out");
     }
@@ -99,7 +100,8 @@ void CheckTheEnd(tk::test::TestSystem& sys, const Saver& saver, ScriptedMusic& d
                  const SoakCase& with, Figures& f) {
   f.cursor_after = sys.CursorCount();
   if (!f.ended) f.findings.Add("the key did not end the program");
-  if (f.cursor_after != 0) f.findings.Add("cursor count " + std::to_string(f.cursor_after) + " at the end");
+  if (f.cursor_after != 0)
+    f.findings.Add("cursor count " + std::to_string(f.cursor_after) + " at the end");
   if (device.OpenDevices() != 0 || device.MostOpenDevices() > 1) {
     f.findings.Add(std::to_string(device.OpenDevices()) + " devices open at the end, at most " +
                    std::to_string(device.MostOpenDevices()));
@@ -148,8 +150,10 @@ Figures Soak(const SoakCase& with, double hours) {
   tk::test::TestSystem sys;
   tk::test::TestMultimedia media{sys};
   ScriptedMusic device(sys, media);
-  Settings settings{.DataMode = with.DataMode, .BgmKind = with.BgmKind,
-                    .BgmRepeat = with.BgmRepeat, .BgmFile = with.BgmFile};
+  Settings settings{.DataMode = with.DataMode,
+                    .BgmKind = with.BgmKind,
+                    .BgmRepeat = with.BgmRepeat,
+                    .BgmFile = with.BgmFile};
   Orvella_Ball_BGM music(media, settings);
   // As start-up does for /s, before it loads the window.
   sys.ShowCursor(false);

@@ -30,12 +30,12 @@ struct Figures {
   double run_seconds = 0;
   // At the end of the first full pass, at the end of the last, and the most
   // at the end of any after the first full one.
-  std::size_t heap_first = 0, heap_last = 0, heap_most = 0;   // bytes through new
+  std::size_t heap_first = 0, heap_last = 0, heap_most = 0;  // bytes through new
   std::size_t blocks_first = 0, blocks_last = 0, blocks_most = 0;
-  std::size_t malloc_first = 0, malloc_last = 0;               // malloc's own figure
-  std::size_t log_first = 0, log_most = 0;                    // the recorder's capacity
+  std::size_t malloc_first = 0, malloc_last = 0;  // malloc's own figure
+  std::size_t log_first = 0, log_most = 0;        // the recorder's capacity
   long rss_kb_first = 0, rss_kb_last = 0;
-  tk::Handle handles_first = 0, handles_last = 0;             // the newest handle
+  tk::Handle handles_first = 0, handles_last = 0;  // the newest handle
   int cursor_after = 0;
   long long heard_ms = 0;
   long starts = 0;
