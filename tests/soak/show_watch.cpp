@@ -19,24 +19,10 @@ bool Follows(Long before, Long planet) {
   return planet == before + 1;
 }
 
-std::string Utf8(const tk::Text& text) {
-  std::string out;
-  for (const char16_t c : text) {
-    if (c < 0x80) {
-      out += char(c);
-    } else if (c < 0x800) {
-      out += {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F))};
-    } else {
-      out += {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F))};
-    }
-  }
-  return out;
-}
-
 std::string Describe(const Captions& c) {
   std::string out;
   for (std::size_t i = 0; i < c.texts.size(); ++i) {
-    out += (i ? ", " : "") + std::string("\"") + Utf8(c.texts[i]).substr(0, 24) + "\" at " +
+    out += (i ? ", " : "") + std::to_string(c.texts[i].size()) + " characters at " +
            std::to_string(c.lefts[i]);
   }
   return out;
