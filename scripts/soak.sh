@@ -70,13 +70,27 @@ until xdotool search --onlyvisible --name '^Orvella_Main$' >/dev/null 2>&1; do
 done
 
 kb() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$2/status"; }
+# What the saver holds open and which threads it runs, one a line, so that a
+# change can be told by name.
+holdings() {
+  for fd in /proc/"$saver"/fd/*; do echo "fd $(readlink "$fd")"; done 2>/dev/null
+  for task in /proc/"$saver"/task/*; do echo "thread $(cat "$task/comm")"; done 2>/dev/null
+}
 started=$SECONDS
 echo "seconds rss_kb fds threads x_rss_kb" >"$work/samples"
+holdings | sort >"$work/held"
 while (( SECONDS - started < minutes * 60 )); do
   kill -0 "$saver" 2>/dev/null || break
   fds=$(find "/proc/$saver/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l)
   echo "$((SECONDS - started)) $(kb VmRSS "$saver") $fds $(kb Threads "$saver") $(kb VmRSS "$xvfb")" \
     >>"$work/samples"
+  holdings | sort >"$work/held.now"
+  if ! cmp -s "$work/held" "$work/held.now"; then
+    echo "at $((SECONDS - started)) s:" \
+      $(comm -23 "$work/held" "$work/held.now" | sed 's/^/-/') \
+      $(comm -13 "$work/held" "$work/held.now" | sed 's/^/+/') >>"$work/changes"
+    mv "$work/held.now" "$work/held"
+  fi
   sleep "$interval"
 done
 
@@ -93,6 +107,8 @@ saver=""
 kill -0 "$listener" 2>/dev/null && { timeout 2 bash -c ": >'$work/sound'" || true; }
 wait "$listener" 2>/dev/null || true
 
+# The first changes of what the saver held, then the figures.
+[[ -s $work/changes ]] && { echo "descriptors and threads that came or went:"; head -20 "$work/changes"; }
 awk -v lasted="$lasted" -v heard="$(cat "$work/heard" 2>/dev/null)" '
   NR == 1 { for (c = 2; c <= NF; c++) name[c] = $c; next }
   { n++; for (c = 2; c <= NF; c++) v[n, c] = $c; t = $1 }
