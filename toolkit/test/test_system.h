@@ -84,6 +84,9 @@ class TestSystem final : public System, private Gdi {
   // Time the program spends working, for a test of its pacing.
   void Spend(long long us) { now_us_ += us; }
   int CursorCount() const { return cursor_count_; }
+  // The newest handle given out (windows, pictures, regions): a stretch of a
+  // run that makes none leaves it where it was.
+  Handle LastHandle() const { return next_handle_ - 1; }
   TestForm* LastForm() const { return forms_.empty() ? nullptr : forms_.back().get(); }
   TestPictureBox* PictureOf(Hdc dc) const;
 
