@@ -20,11 +20,21 @@ int QtGdi::BitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, 
   QtPictureBox* to = BoxOf(handles_, dst);
   QtPictureBox* from = BoxOf(handles_, src);
   if (!to || !from || rop != kSrcCopy) return 0;
+  const QRect block = to->Scale().Device(QRect(x, y, w, h));
+  const QRect taken = from->Scale().Device(QRect(sx, sy, w, h));
   const raster::View& source = from->Pixels();
-  raster::Copy(to->Pixels(), x, y, w, h, source, sx, sy);
+  // At a fractional scale the same block may cover one device pixel more at
+  // one place than at another; then it is stretched by that pixel.
+  if (block.size() != taken.size()) {
+    raster::Stretch(to->Pixels(), block.x(), block.y(), block.width(), block.height(), source,
+                    taken.x(), taken.y(), taken.width(), taken.height());
+  } else {
+    raster::Copy(to->Pixels(), block.x(), block.y(), block.width(), block.height(), source,
+                 taken.x(), taken.y());
+  }
   // Only the part of the block that the source holds is copied: the data
   // display's squares mostly lie beyond its picture.
-  to->Drew(QRect(x, y, w, h) & QRect(x - sx, y - sy, source.width, source.height));
+  to->Drew(block & QRect(block.x() - taken.x(), block.y() - taken.y(), source.width, source.height));
   return 1;
 }
 
@@ -34,8 +44,11 @@ int QtGdi::StretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int 
   QtPictureBox* to = BoxOf(handles_, dst);
   QtPictureBox* from = BoxOf(handles_, src);
   if (!to || !from || rop != kSrcCopy) return 0;
-  raster::Stretch(to->Pixels(), x, y, w, h, from->Pixels(), sx, sy, sw, sh);
-  to->Drew(QRect(x, y, w, h));
+  const QRect block = to->Scale().Device(QRect(x, y, w, h));
+  const QRect taken = from->Scale().Device(QRect(sx, sy, sw, sh));
+  raster::Stretch(to->Pixels(), block.x(), block.y(), block.width(), block.height(),
+                  from->Pixels(), taken.x(), taken.y(), taken.width(), taken.height());
+  to->Drew(block);
   return 1;
 }
 

@@ -7,7 +7,8 @@
 
 namespace tk::qt {
 
-PictureWidget::PictureWidget(const QImage& image, QWidget* form) : QWidget(form), image_(image) {
+PictureWidget::PictureWidget(const QImage& image, QWidget* form, DeviceScale scale)
+    : QWidget(form), image_(image), scale_(scale) {
   // The image covers the widget, so Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -15,7 +16,17 @@ PictureWidget::PictureWidget(const QImage& image, QWidget* form) : QWidget(form)
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), image_, event->rect());
+  if (scale_.IsOne()) {
+    painter.drawImage(event->rect().topLeft(), image_, event->rect());
+    return;
+  }
+  // The device pixels under the area, each onto its own pixel of the screen:
+  // the painter's own scale maps the layout rectangle back onto them.
+  const QRect device = scale_.Device(event->rect()) & image_.rect();
+  const double ratio = scale_.Ratio();
+  painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                           device.height() / ratio),
+                    image_, device);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

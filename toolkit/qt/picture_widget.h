@@ -5,14 +5,16 @@
 #include <QImage>
 #include <QWidget>
 
+#include "toolkit/qt/device_scale.h"
 #include "toolkit/toolkit.h"
 
 namespace tk::qt {
 
 class PictureWidget final : public QWidget {
  public:
-  // The image belongs to the box and outlives the widget.
-  PictureWidget(const QImage& image, QWidget* form);
+  // The image belongs to the box and outlives the widget; it holds the
+  // widget's device pixels at this scale.
+  PictureWidget(const QImage& image, QWidget* form, DeviceScale scale = DeviceScale());
 
   InputHandlers handlers;
 
@@ -23,6 +25,7 @@ class PictureWidget final : public QWidget {
 
  private:
   const QImage& image_;
+  DeviceScale scale_;
 };
 
 }  // namespace tk::qt

@@ -64,7 +64,9 @@ QtSystem::~QtSystem() {
 }
 
 Form& QtSystem::CreateForm(const FormDesign& design) {
-  forms_.push_back(std::make_unique<QtForm>(design, handles_, twips_, display_));
+  // The saver's screen: the form covers it, laid out in its layout pixels.
+  const DeviceScale scale(QGuiApplication::primaryScreen()->devicePixelRatio());
+  forms_.push_back(std::make_unique<QtForm>(design, handles_, twips_, display_, scale));
   return *forms_.back();
 }
 
