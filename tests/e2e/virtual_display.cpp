@@ -20,7 +20,7 @@ std::string ReadDisplayNumber(int fd) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(const std::string& log_path) {
+VirtualDisplay::VirtualDisplay(const std::string& log_path, const std::string& size) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return;
   // Only the writing end goes to the server.
@@ -29,7 +29,7 @@ VirtualDisplay::VirtualDisplay(const std::string& log_path) {
   // one for the moment it takes, and the tests start many clients in turn.
   server_ = std::make_unique<Process>(
       std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                               "1024x768x24", "-nolisten", "tcp", "-noreset"},
+                               size + "x24", "-nolisten", "tcp", "-noreset"},
       EnvOverrides{}, log_path);
   close(ready[1]);
   const std::string number = server_->Started() ? ReadDisplayNumber(ready[0]) : "";

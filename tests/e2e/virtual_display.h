@@ -1,5 +1,6 @@
-// An X server of the tests' own: Xvfb with one 1024 by 768 screen at 24 bits
-// on a display number it picks itself, so that test runs never collide.
+// An X server of the tests' own: Xvfb with one screen at 24 bits, 1024 by 768
+// unless told otherwise, on a display number it picks itself, so that test
+// runs never collide.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,8 @@ namespace e2e {
 class VirtualDisplay {
  public:
   // Waits until the server accepts clients; Started() tells whether it did.
-  explicit VirtualDisplay(const std::string& log_path);
+  // size is Xvfb's "<width>x<height>".
+  explicit VirtualDisplay(const std::string& log_path, const std::string& size = "1024x768");
 
   bool Started() const { return !name_.empty(); }
   const std::string& Name() const { return name_; }  // ":N"
