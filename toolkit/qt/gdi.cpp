@@ -4,6 +4,7 @@
 
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/picture_box.h"
+#include "toolkit/qt/picture_widget.h"
 #include "toolkit/raster.h"
 
 namespace tk::qt {
@@ -59,7 +60,10 @@ int QtGdi::SetStretchBltMode(Hdc dc, int mode) {
 }
 
 Hrgn QtGdi::CreateEllipticRgn(int left, int top, int right, int bottom) {
-  return handles_.AddRegion(QRegion(left, top, right - left, bottom - top, QRegion::Ellipse));
+  const QRect ellipse(left, top, right - left, bottom - top);
+  const Hrgn region = handles_.AddRegion(QRegion(ellipse, QRegion::Ellipse));
+  ellipses_.emplace(region, ellipse);
+  return region;
 }
 
 int QtGdi::SetWindowRgn(Hwnd window, Hrgn region, bool /*redraw*/) {
@@ -67,9 +71,15 @@ int QtGdi::SetWindowRgn(Hwnd window, Hrgn region, bool /*redraw*/) {
   if (!widget) return 0;
   const std::optional<QRegion> shape = handles_.TakeRegion(region);
   if (!shape) return 0;
+  const auto ellipse = ellipses_.extract(region);
   // Setting a mask repaints the widget. Outside the mask the widget is neither drawn nor hit:
   // clicks there reach the form, as they reach the parent of a window with a region.
-  widget->setMask(*shape);
+  auto* picture = dynamic_cast<PictureWidget*>(widget);
+  if (picture && ellipse) {
+    picture->ClipToEllipse(ellipse.mapped());
+  } else {
+    widget->setMask(*shape);
+  }
   return 1;
 }
 

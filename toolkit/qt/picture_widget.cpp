@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 
 #include "toolkit/qt/input.h"
 
@@ -22,11 +24,27 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   }
   // The device pixels under the area, each onto its own pixel of the screen:
   // the painter's own scale maps the layout rectangle back onto them.
+  if (fine_ellipse_) {
+    painter.fillRect(event->rect(), parentWidget() ? parentWidget()->palette().window() : Qt::black);
+    // Without antialiasing the clip takes whole device pixels, as a region does.
+    QPainterPath edge;
+    edge.addEllipse(QRectF(*fine_ellipse_));
+    painter.setClipPath(edge, Qt::IntersectClip);
+  }
   const QRect device = scale_.Device(event->rect()) & image_.rect();
   const double ratio = scale_.Ratio();
   painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
                            device.height() / ratio),
                     image_, device);
+}
+
+void PictureWidget::ClipToEllipse(const QRect& ellipse) {
+  if (scale_.IsOne()) {
+    setMask(QRegion(ellipse, QRegion::Ellipse));
+    return;
+  }
+  fine_ellipse_ = ellipse;
+  setMask(QRegion(ellipse.adjusted(-1, -1, 1, 1), QRegion::Ellipse));
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

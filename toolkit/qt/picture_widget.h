@@ -2,7 +2,10 @@
 // shows the box's image and passes mouse input on.
 #pragma once
 
+#include <optional>
+
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include "toolkit/qt/device_scale.h"
@@ -18,6 +21,11 @@ class PictureWidget final : public QWidget {
 
   InputHandlers handlers;
 
+  // Shows only the ellipse inscribed in the rectangle (a window region). At a
+  // scale other than 1 its edge follows the device pixels, inside a mask of
+  // layout pixels one larger, whose ring shows the form's colour.
+  void ClipToEllipse(const QRect& ellipse);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -26,6 +34,7 @@ class PictureWidget final : public QWidget {
  private:
   const QImage& image_;
   DeviceScale scale_;
+  std::optional<QRect> fine_ellipse_;
 };
 
 }  // namespace tk::qt
