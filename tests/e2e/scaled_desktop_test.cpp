@@ -212,8 +212,8 @@ struct DiscCase {
   int across;  // device pixels
 };
 
-// The disc's round region, as at scale 1, leaves out one layout row at the
-// centre column; across the middle row it is whole.
+// The disc's round region of layout pixels at scale 1 leaves out one row at
+// the centre column; its edge in device pixels at other scales does not.
 
 void PrintTo(const DiscCase& c, std::ostream* os) { *os << c.run.name; }
 
@@ -272,6 +272,25 @@ TEST_F(ScaledDesktop, NameCaptionIsTwiceAsHigh) {
   ASSERT_GT(at1, 0);
   EXPECT_GE(at2, 2 * at1 - 2) << "at 1: " << at1 << ", at 2: " << at2;
   EXPECT_LE(at2, 2 * at1 + 2) << "at 1: " << at1 << ", at 2: " << at2;
+}
+
+// The disc's edge steps by device pixels: its leftmost pixel on a row falls
+// on either device column of a layout pixel, where a region of layout pixels
+// would keep it on the first.
+TEST_F(ScaledDesktop, DiscEdgeStepsByDevicePixels) {
+  const std::optional<QImage>& scaled = ShotOf(kScale2, TestName());
+  ASSERT_TRUE(scaled) << "no screenshot with Mercury at full size";
+  int rows = 0;
+  int within = 0;
+  for (int y = 100; y < 1000; ++y) {
+    int left = 1920;
+    while (left > 0 && scaled->pixelColor(left - 1, y) != kBackground) --left;
+    ++rows;
+    if ((left - 880) % 2 != 0) ++within;
+  }
+  std::printf("disc edge: on the second device column of a layout pixel in %d of %d rows\n",
+              within, rows);
+  EXPECT_GT(within, rows / 5);
 }
 
 // Every star is a layout pixel: 2 by 2 device pixels of one grey, on the
