@@ -114,7 +114,9 @@ const std::optional<QImage>& ShotOf(const ScaledRun& run, const std::string& tes
 QSize DiscExtent(const QImage& shot) {
   const int cx = shot.width() / 2;
   const int cy = shot.height() / 2;
-  auto disc = [&](int x, int y) { return shot.valid(x, y) && shot.pixelColor(x, y) != kBackground; };
+  auto disc = [&](int x, int y) {
+    return shot.valid(x, y) && shot.pixelColor(x, y) != kBackground;
+  };
   int left = cx;
   int right = cx;
   int top = cy;
@@ -222,7 +224,8 @@ class ScaledDisc : public DisplayTest, public testing::WithParamInterface<DiscCa
 TEST_P(ScaledDisc, IsTheLayoutDiscInDevicePixels) {
   const DiscCase& c = GetParam();
   const std::optional<QImage>& shot = ShotOf(c.run, TestName());
-  ASSERT_TRUE(shot.has_value()) << "no screenshot with Mercury at full size; see " << OutputPath("");
+  ASSERT_TRUE(shot.has_value()) << "no screenshot with Mercury at full size; see "
+                                << OutputPath("");
   const QSize extent = DiscExtent(*shot);
   std::printf("disc: %d by %d device pixels\n", extent.width(), extent.height());
   EXPECT_EQ(extent.width(), c.across);
@@ -288,8 +291,8 @@ TEST_F(ScaledDesktop, DiscEdgeStepsByDevicePixels) {
     ++rows;
     if ((left - 880) % 2 != 0) ++within;
   }
-  std::printf("disc edge: on the second device column of a layout pixel in %d of %d rows\n",
-              within, rows);
+  std::printf("disc edge: on the second device column of a layout pixel in %d of %d rows\n", within,
+              rows);
   EXPECT_GT(within, rows / 5);
 }
 
@@ -306,10 +309,11 @@ TEST_F(ScaledDesktop, StarsAreTwoByTwoDevicePixels) {
   for (int y = disc.top(); y < disc.bottom(); y += 2) {
     for (int x = disc.left(); x < disc.right(); x += 2) {
       if (planet.contains(x, y)) continue;
-      const QRgb block[] = {scaled->pixel(x, y), scaled->pixel(x + 1, y),
-                            scaled->pixel(x, y + 1), scaled->pixel(x + 1, y + 1)};
-      const bool lit = std::any_of(std::begin(block), std::end(block),
-                                   [](QRgb c) { return (c & 0xFFFFFF) != 0 && QColor(c) != kBackground; });
+      const QRgb block[] = {scaled->pixel(x, y), scaled->pixel(x + 1, y), scaled->pixel(x, y + 1),
+                            scaled->pixel(x + 1, y + 1)};
+      const bool lit = std::any_of(std::begin(block), std::end(block), [](QRgb c) {
+        return (c & 0xFFFFFF) != 0 && QColor(c) != kBackground;
+      });
       if (!lit) continue;
       ++stars;
       if (!std::all_of(std::begin(block), std::end(block), [&](QRgb c) { return c == block[0]; })) {

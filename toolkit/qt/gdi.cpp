@@ -35,7 +35,8 @@ int QtGdi::BitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, 
   }
   // Only the part of the block that the source holds is copied: the data
   // display's squares mostly lie beyond its picture.
-  to->Drew(block & QRect(block.x() - taken.x(), block.y() - taken.y(), source.width, source.height));
+  to->Drew(block &
+           QRect(block.x() - taken.x(), block.y() - taken.y(), source.width, source.height));
   return 1;
 }
 

@@ -22,20 +22,23 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect().topLeft(), image_, event->rect());
     return;
   }
+  if (fine_ellipse_) ClipToFineEllipse(painter, event->rect());
   // The device pixels under the area, each onto its own pixel of the screen:
   // the painter's own scale maps the layout rectangle back onto them.
-  if (fine_ellipse_) {
-    painter.fillRect(event->rect(), parentWidget() ? parentWidget()->palette().window() : Qt::black);
-    // Without antialiasing the clip takes whole device pixels, as a region does.
-    QPainterPath edge;
-    edge.addEllipse(QRectF(*fine_ellipse_));
-    painter.setClipPath(edge, Qt::IntersectClip);
-  }
   const QRect device = scale_.Device(event->rect()) & image_.rect();
   const double ratio = scale_.Ratio();
   painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
                            device.height() / ratio),
                     image_, device);
+}
+
+void PictureWidget::ClipToFineEllipse(QPainter& painter, const QRect& area) const {
+  // The ring of the mask outside the ellipse shows the form.
+  painter.fillRect(area, parentWidget() ? parentWidget()->palette().window() : Qt::black);
+  // Without antialiasing the clip takes whole device pixels, as a region does.
+  QPainterPath edge;
+  edge.addEllipse(QRectF(*fine_ellipse_));
+  painter.setClipPath(edge, Qt::IntersectClip);
 }
 
 void PictureWidget::ClipToEllipse(const QRect& ellipse) {

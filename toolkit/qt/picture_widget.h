@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
@@ -32,6 +33,8 @@ class PictureWidget final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void ClipToFineEllipse(QPainter& painter, const QRect& area) const;
+
   const QImage& image_;
   DeviceScale scale_;
   std::optional<QRect> fine_ellipse_;

@@ -91,29 +91,27 @@ TEST_P(DrawingAtScale, PaintsTheDevicePixelsItsLayoutPixelsCover) {
   EXPECT_EQ(changed.Take(), QRegion(c.device));
 }
 
-const Colour kMarked = kRed;
-
 INSTANTIATE_TEST_SUITE_P(
     Calls, DrawingAtScale,
     ::testing::Values(
         DrawCase{"FillBoxAt1", 1, [](Boxes& b) { FillBox(b, 2, 3, 5, 4); }, {2, 3, 4, 2},
-                 kMarked, kMarked},
+                 kRed, kRed},
         DrawCase{"FillBoxAt2", 2, [](Boxes& b) { FillBox(b, 2, 3, 5, 4); }, {4, 6, 8, 4},
-                 kMarked, kMarked},
+                 kRed, kRed},
         DrawCase{"FillBoxAt1_5", 1.5, [](Boxes& b) { FillBox(b, 2, 3, 5, 4); }, {3, 5, 6, 3},
-                 kMarked, kMarked},
+                 kRed, kRed},
         // Corners the other way round, beyond the box: clipped in layout pixels.
         DrawCase{"FillBoxClippedAt2", 2, [](Boxes& b) { FillBox(b, 25, 10, 18, 20); },
-                 {36, 20, 4, 4}, kMarked, kMarked},
+                 {36, 20, 4, 4}, kRed, kRed},
         DrawCase{"SetPixelAt1", 1, [](Boxes& b) { b.target.SetPixel(7, 5, kRed); }, {7, 5, 1, 1},
-                 kMarked, kMarked},
+                 kRed, kRed},
         DrawCase{"SetPixelAt2", 2, [](Boxes& b) { b.target.SetPixel(7, 5, kRed); },
-                 {14, 10, 2, 2}, kMarked, kMarked},
+                 {14, 10, 2, 2}, kRed, kRed},
         // At 1.5 a layout pixel covers one or two device pixels each way.
         DrawCase{"SetPixelOddAt1_5", 1.5, [](Boxes& b) { b.target.SetPixel(7, 5, kRed); },
-                 {11, 8, 1, 1}, kMarked, kMarked},
+                 {11, 8, 1, 1}, kRed, kRed},
         DrawCase{"SetPixelEvenAt1_5", 1.5, [](Boxes& b) { b.target.SetPixel(6, 4, kRed); },
-                 {9, 6, 2, 2}, kMarked, kMarked},
+                 {9, 6, 2, 2}, kRed, kRed},
         DrawCase{"BitBltAt1", 1, [](Boxes& b) { BitBlt(b, 5, 2, 4, 3, 1, 1); }, {5, 2, 4, 3},
                  SourceColour(1, 1), SourceColour(4, 3)},
         DrawCase{"BitBltAt2", 2, [](Boxes& b) { BitBlt(b, 5, 2, 4, 3, 1, 1); }, {10, 4, 8, 6},
@@ -173,7 +171,8 @@ QRegion Rows(std::initializer_list<QRect> rects) {
 INSTANTIATE_TEST_SUITE_P(
     Scales, PresentedRegion,
     ::testing::Values(
-        RegionCase{"At1", 1, Rows({{3, 5, 6, 3}, {1, 8, 2, 1}}), Rows({{3, 5, 6, 3}, {1, 8, 2, 1}})},
+        RegionCase{"At1", 1, Rows({{3, 5, 6, 3}, {1, 8, 2, 1}}),
+                   Rows({{3, 5, 6, 3}, {1, 8, 2, 1}})},
         RegionCase{"At2", 2, Rows({{4, 6, 8, 4}, {14, 10, 2, 2}}),
                    Rows({{2, 3, 4, 2}, {7, 5, 1, 1}})},
         // Device rows 5 to 7 lie in layout rows 3 to 4, and row 8 in row 5.
