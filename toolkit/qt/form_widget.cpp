@@ -1,9 +1,11 @@
 #include "toolkit/qt/form_widget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "toolkit/qt/input.h"
+#include "toolkit/qt/picture_widget.h"
 
 namespace tk::qt {
 
@@ -30,11 +32,24 @@ void FormWidget::closeEvent(QCloseEvent* event) {
   if (close_request) close_request();
 }
 
+bool FormWidget::PassedToShapedChild(QMouseEvent& event) {
+  const QPoint at = event.position().toPoint();
+  auto* child = dynamic_cast<PictureWidget*>(childAt(at));
+  if (!child || child->parentWidget() != this || !child->ShapeHolds(at)) return false;
+  QMouseEvent mapped(event.type(), child->mapFromParent(event.position()), event.scenePosition(),
+                     event.globalPosition(), event.button(), event.buttons(), event.modifiers(),
+                     event.pointingDevice());
+  QCoreApplication::sendEvent(child, &mapped);
+  return true;
+}
+
 void FormWidget::mousePressEvent(QMouseEvent* event) {
+  if (PassedToShapedChild(*event)) return;
   if (handlers.mouse_down) handlers.mouse_down(PressEvent(*event));
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (PassedToShapedChild(*event)) return;
   if (handlers.mouse_move) handlers.mouse_move(MoveEvent(*event));
 }
 

@@ -24,6 +24,12 @@ class FormWidget final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  // Under the pointer grab the X server reports all input to the form's own
+  // window, and Qt passes none of it to a child with a window of its own: the
+  // form hands it to a shaped child under the pointer. True when it did.
+  bool PassedToShapedChild(QMouseEvent& event);
 };
 
 }  // namespace tk::qt

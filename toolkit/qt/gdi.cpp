@@ -5,6 +5,7 @@
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/picture_widget.h"
+#include "toolkit/qt/x11_shape.h"
 #include "toolkit/raster.h"
 
 namespace tk::qt {
@@ -73,11 +74,13 @@ int QtGdi::SetWindowRgn(Hwnd window, Hrgn region, bool /*redraw*/) {
   const std::optional<QRegion> shape = handles_.TakeRegion(region);
   if (!shape) return 0;
   const auto ellipse = ellipses_.extract(region);
-  // Setting a mask repaints the widget. Outside the mask the widget is neither drawn nor hit:
-  // clicks there reach the form, as they reach the parent of a window with a region.
+  // Outside the shape the window is neither drawn nor hit: clicks there reach
+  // the form, as they reach the parent of a window with a region. Where the
+  // server cannot shape it, a mask does the same, at the price of painting
+  // through it at every present.
   auto* picture = dynamic_cast<PictureWidget*>(widget);
-  if (picture && ellipse) {
-    picture->ClipToEllipse(ellipse.mapped());
+  if (picture && CanShapeWindows()) {
+    picture->SetWindowShape(*shape, ellipse ? std::optional(ellipse.mapped()) : std::nullopt);
   } else {
     widget->setMask(*shape);
   }

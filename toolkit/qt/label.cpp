@@ -9,9 +9,8 @@
 namespace tk::qt {
 namespace {
 
-QLabel* MakeLabel(const LabelDesign& design, const QFont& font, QWidget* form) {
-  auto* label = new QLabel(form);
-  label->setTextFormat(Qt::PlainText);
+CaptionWidget* MakeLabel(const LabelDesign& design, const QFont& font, QWidget* form) {
+  auto* label = new CaptionWidget(form);
   label->setFont(font);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText,
@@ -43,7 +42,7 @@ void QtLabel::SetCaption(const Text& caption) {
   const QFontMetrics metrics(font_);
   width_ = metrics.horizontalAdvance(text);
   if (!label_) return;
-  label_->setText(text);
+  label_->SetText(text);
   label_->resize(width_, metrics.height());
   Place();
 }

@@ -1,10 +1,10 @@
-// A caption on a form: a transparent QLabel that takes the size of its text.
+// A caption on a form, which takes the size of its text.
 #pragma once
 
 #include <QFont>
-#include <QLabel>
 #include <QPointer>
 
+#include "toolkit/qt/caption_widget.h"
 #include "toolkit/toolkit.h"
 
 namespace tk::qt {
@@ -20,13 +20,13 @@ class QtLabel final : public Label {
   void SetLeft(float left) override;
   float Width() const override { return static_cast<float>(width_); }
 
-  QLabel* Widget() const { return label_; }
+  CaptionWidget* Widget() const { return label_; }
 
  private:
   void Place();
 
   QFont font_;
-  QPointer<QLabel> label_;
+  QPointer<CaptionWidget> label_;
   Text caption_;
   float left_;
   float top_;

@@ -2,10 +2,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRegion>
 
 #include "toolkit/qt/input.h"
+#include "toolkit/qt/x11_shape.h"
 
 namespace tk::qt {
 
@@ -18,36 +17,46 @@ PictureWidget::PictureWidget(const QImage& image, QWidget* form, DeviceScale sca
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (scale_.IsOne()) {
-    painter.drawImage(event->rect().topLeft(), image_, event->rect());
-    return;
-  }
-  if (fine_ellipse_) ClipToFineEllipse(painter, event->rect());
-  // The device pixels under the area, each onto its own pixel of the screen:
-  // the painter's own scale maps the layout rectangle back onto them.
-  const QRect device = scale_.Device(event->rect()) & image_.rect();
   const double ratio = scale_.Ratio();
-  painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
-                           device.height() / ratio),
-                    image_, device);
-}
-
-void PictureWidget::ClipToFineEllipse(QPainter& painter, const QRect& area) const {
-  // The ring of the mask outside the ellipse shows the form.
-  painter.fillRect(area, parentWidget() ? parentWidget()->palette().window() : Qt::black);
-  // Without antialiasing the clip takes whole device pixels, as a region does.
-  QPainterPath edge;
-  edge.addEllipse(QRectF(*fine_ellipse_));
-  painter.setClipPath(edge, Qt::IntersectClip);
-}
-
-void PictureWidget::ClipToEllipse(const QRect& ellipse) {
-  if (scale_.IsOne()) {
-    setMask(QRegion(ellipse, QRegion::Ellipse));
-    return;
+  // One rectangle at a time: under a clip of many rectangles Qt would blend
+  // the copy span by span through its thread pool.
+  for (const QRect& area : event->region()) {
+    painter.setClipRect(area);
+    if (scale_.IsOne()) {
+      painter.drawImage(area.topLeft(), image_, area);
+      continue;
+    }
+    // The device pixels under the area, each onto its own pixel of the
+    // screen: the painter's own scale maps the layout rectangle back onto them.
+    const QRect device = scale_.Device(area) & image_.rect();
+    painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                             device.height() / ratio),
+                      image_, device);
   }
-  fine_ellipse_ = ellipse;
-  setMask(QRegion(ellipse.adjusted(-1, -1, 1, 1), QRegion::Ellipse));
+}
+
+void PictureWidget::SetWindowShape(const QRegion& shape, std::optional<QRect> ellipse) {
+  shape_ = shape;
+  if (ellipse && !scale_.IsOne()) {
+    device_shape_ = QRegion(scale_.Device(*ellipse), QRegion::Ellipse);
+  }
+  if (isVisible()) Shape();
+}
+
+bool PictureWidget::ShapeHolds(const QPoint& on_form) const {
+  return shape_ && internalWinId() && shape_->contains(mapFromParent(on_form));
+}
+
+void PictureWidget::showEvent(QShowEvent* /*event*/) {
+  if (shape_) Shape();
+}
+
+void PictureWidget::Shape() {
+  if (device_shape_) {
+    ShapeNativeChildInDevicePixels(*this, *device_shape_);
+  } else {
+    ShapeNativeChild(*this, *shape_);
+  }
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

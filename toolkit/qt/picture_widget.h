@@ -5,8 +5,8 @@
 #include <optional>
 
 #include <QImage>
-#include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include "toolkit/qt/device_scale.h"
@@ -20,24 +20,32 @@ class PictureWidget final : public QWidget {
   // widget's device pixels at this scale.
   PictureWidget(const QImage& image, QWidget* form, DeviceScale scale = DeviceScale());
 
-  InputHandlers handlers;
+  // Where the X server can shape windows: the widget gets a native window in
+  // this shape whenever it is shown (a window made anew loses its shape, and
+  // a native child made before its form is shown would not survive a change
+  // of the form's flags). A shape that is the ellipse inscribed in a
+  // rectangle is given in device pixels at a scale other than 1, finer than
+  // a region of layout pixels.
+  void SetWindowShape(const QRegion& shape, std::optional<QRect> ellipse = std::nullopt);
+  // Whether a point of the form, in its pixels, lies in the shape this
+  // widget's own window has.
+  bool ShapeHolds(const QPoint& on_form) const;
 
-  // Shows only the ellipse inscribed in the rectangle (a window region). At a
-  // scale other than 1 its edge follows the device pixels, inside a mask of
-  // layout pixels one larger, whose ring shows the form's colour.
-  void ClipToEllipse(const QRect& ellipse);
+  InputHandlers handlers;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void ClipToFineEllipse(QPainter& painter, const QRect& area) const;
+  void Shape();
 
   const QImage& image_;
   DeviceScale scale_;
-  std::optional<QRect> fine_ellipse_;
+  std::optional<QRegion> shape_;
+  std::optional<QRegion> device_shape_;
 };
 
 }  // namespace tk::qt

@@ -54,6 +54,9 @@ QtSystem::QtSystem(Text command_tail)
       app_folder_(posix::ProgramFolder(code_page_)),
       settings_folder_(posix::SettingsFolder(app_folder_, code_page_)),
       profile_(settings_folder_, code_page_) {
+  // A window region gives its control a native window; the controls beside
+  // it stay painted on their form.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
   static const bool registered = std::atexit(CleanUpAfterLostConnection) == 0;
   (void)registered;
   current_ = this;

@@ -1,6 +1,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include "toolkit/qt/tests/qt_fixture.h"
 #include "toolkit/qt/text.h"
@@ -75,6 +76,29 @@ TEST_F(LabelTest, TextIsDrawnInItsColourOverTheForm) {
   }
   EXPECT_TRUE(yellow);
   EXPECT_EQ(raster::ToColour(shown.pixel(box.topLeft())), Rgb(15, 15, 15));
+}
+
+// The caption keeps an image of its text; the screen must show what a plain
+// label drew there, to the pixel, as the caption moves.
+TEST_F(LabelTest, CaptionShowsWhatAPlainLabelShows) {
+  form.SetBackColour(Rgb(15, 15, 15));
+  QtLabel& label = NewLabel(form, kCaption);
+  label.SetCaption(u"土星 (Saturn) 環の幅は約28万km、ﾘﾝｸﾞは主に氷");
+  auto* plain = new QLabel(form.Widget());
+  plain->setTextFormat(Qt::PlainText);
+  plain->setFont(label.Widget()->font());
+  plain->setPalette(label.Widget()->palette());
+  plain->setText(label.Widget()->Text());
+  plain->setGeometry(QRect(QPoint(0, 40), label.Widget()->size()));
+  ShowSmall(form, 400, 80);
+  for (const float left : {0.0f, 3.0f, -7.0f}) {
+    label.SetLeft(left);
+    plain->move(static_cast<int>(left), 40);
+    sys.DoEvents();
+    const QImage shown = Shown(form);
+    const QRect area = QRect(QPoint(0, 0), plain->size()) & QRect(0, 0, 400, 40);
+    EXPECT_EQ(shown.copy(area), shown.copy(area.translated(0, 40))) << left;
+  }
 }
 
 TEST_F(LabelTest, LabelLiesBeneathThePictureBoxes) {

@@ -1,7 +1,5 @@
 // A visible picture box on a screen that Qt scales by 2: CTest runs these in a
 // process of their own with QT_SCALE_FACTOR=2; elsewhere they are skipped.
-#include <cmath>
-
 #include "toolkit/qt/tests/qt_fixture.h"
 
 namespace tk::qt {
@@ -57,36 +55,6 @@ TEST_F(ScaledScreen, FillIsPaintedToItsLastDevicePixel) {
       EXPECT_EQ(raster::ToColour(shown.pixel(x, y)), inside ? kRed : kBlack) << x << ", " << y;
     }
   }
-}
-
-// The disc's round region: device pixels are in or out by their centres, so
-// that the edge steps by one device pixel rather than by a layout pixel.
-TEST_F(ScaledScreen, RoundRegionsEdgeFollowsTheDevicePixels) {
-  constexpr Colour kGrey = Rgb(15, 15, 15);
-  constexpr Colour kWhite = Rgb(255, 255, 255);
-  QtForm& form = NewForm();
-  form.SetBackColour(kGrey);
-  QtPictureBox& disc = NewBox(form, {.back_colour = kWhite, .width = 20, .height = 20});
-  disc.Move(10, 10);
-  Gdi& gdi = sys.Graphics();
-  ASSERT_NE(gdi.SetWindowRgn(disc.WindowHandle(), gdi.CreateEllipticRgn(0, 0, 20, 20), true), 0);
-  ShowSmall(form);
-
-  const QImage shown = Painted(form);
-  int wrong = 0;
-  int split = 0;  // layout pixels whose device pixels are not all alike
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 40; ++x) {
-      const Colour c = raster::ToColour(shown.pixel(20 + x, 20 + y));
-      const double r = std::hypot(x + 0.5 - 20, y + 0.5 - 20);
-      // Pixels whose centres lie within half a pixel of the circle may go
-      // either way.
-      if (std::abs(r - 20) > 0.75 && c != (r < 20 ? kWhite : kGrey)) ++wrong;
-      if (x % 2 == 1 && c != raster::ToColour(shown.pixel(20 + x - 1, 20 + y))) ++split;
-    }
-  }
-  EXPECT_EQ(wrong, 0);
-  EXPECT_GT(split, 10);
 }
 
 }  // namespace

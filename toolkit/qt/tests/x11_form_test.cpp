@@ -1,7 +1,9 @@
 // The backend on a real X server without a window manager, seen from another
 // client: where the full-screen form is, what it tells the window manager,
-// and that it holds the keyboard and the pointer.
+// that it holds the keyboard and the pointer, and the shape of its disc.
 #include <gtest/gtest.h>
+
+#include <QRegion>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -11,6 +13,7 @@
 
 #include "toolkit/qt/tests/child_process.h"
 #include "toolkit/qt/tests/xvfb.h"
+#include "toolkit/qt/x11_shape.h"
 #include "toolkit/qt/x11_windows.h"
 
 namespace tk::qt {
@@ -166,6 +169,29 @@ TEST_F(X11FormTest, MovementsReachTheControlUnderThePointer) {
   XWarpPointer(d(), None, DefaultRootWindow(d()), 0, 0, 0, 0, 60, 70);
   XFlush(d());
   EXPECT_EQ(NextReport("box-move"), "box-move 0 50 50");
+}
+
+// The probe's box has the window region of a 100-pixel disc.
+TEST_F(X11FormTest, DiscIsAChildWindowShapedToItsEllipse) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  ASSERT_TRUE(XQueryTree(d(), window_, &root, &parent, &children, &count));
+  const std::vector<Window> windows(children, children + count);
+  if (children) XFree(children);
+  ASSERT_EQ(windows.size(), 1u) << "the disc alone has a window of its own";
+  XWindowAttributes disc{};
+  ASSERT_TRUE(XGetWindowAttributes(d(), windows[0], &disc));
+  EXPECT_EQ(QRect(disc.x, disc.y, disc.width, disc.height), QRect(10, 20, 100, 100));
+  const QRegion ellipse(0, 0, 100, 100, QRegion::Ellipse);
+  EXPECT_EQ(WindowShape(d(), windows[0]), ellipse);
+}
+
+TEST_F(X11FormTest, MovementOverTheDiscsCornerReachesTheForm) {
+  XWarpPointer(d(), None, DefaultRootWindow(d()), 0, 0, 0, 0, 13, 23);
+  XFlush(d());
+  EXPECT_EQ(NextReport("form-move"), "form-move 0 13 23");
 }
 
 TEST_F(X11FormTest, KeysReachTheFormsHandler) {

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   tk::Form& form = sys.CreateForm({.caption = u"Orvellaの設定"});
   tk::PictureBox& box = form.AddPictureBox({.width = 100, .height = 100});
   box.Move(10, 20);
+  sys.Graphics().SetWindowRgn(box.WindowHandle(), sys.Graphics().CreateEllipticRgn(0, 0, 100, 100),
+                              true);
   form.SetInputHandlers({
       .key_down =
           [](int key, int shift) {
