@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # What the saver costs on a virtual display: CPU of the saver and of the X
 # server during star flight and during the data display, frames a second of
-# the data display, peak memory, start to first frame and key to end, at
+# the data display, peak memory, start to first frame (and, in the same run,
+# a bare Qt window's start to its first picture) and key to end, at
 # 1920x1080 and 3840x2160.
 #
-#   bash scripts/measure.sh [path/to/orvella]   (default build-test/toolkit/qt/orvella)
+#   bash scripts/measure.sh [path/to/orvella [path/to/orvella_bare_window]]
+#
+# The program defaults to build-test/toolkit/qt/orvella, the bare window to
+# tests/orvella_bare_window of the program's build folder.
 #
 # Needs Xvfb, xdotool and python3. Other load on the machine shows in the
 # figures: run it on a quiet machine.
 set -euo pipefail
 
 program=$(realpath "${1:-build-test/toolkit/qt/orvella}")
+bare=$(realpath "${2:-$(dirname "$program")/../../tests/orvella_bare_window}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ticks=$(getconf CLK_TCK)
@@ -75,7 +80,8 @@ cpu_over() {
 
 measure() {
   local width=$1 height=$2
-  local folder="$work/$width" xvfb saver started first flight data t0 e0 t1 e1 fps hwm key_ms
+  local folder="$work/$width" xvfb saver started first bare_first flight data t0 e0 t1 e1 fps hwm
+  local key_ms
   mkdir -p "$folder"
   # The server picks a free display number and writes it out once it listens.
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$folder/display" \
@@ -85,6 +91,14 @@ measure() {
   export DISPLAY=":$(cat "$folder/display")"
   until xdotool getdisplaygeometry >/dev/null 2>&1; do sleep 0.1; done
   cp "$program" "$folder/orvella"
+  # The bare window first, from the same kind of copy, while nothing else runs.
+  cp "$bare" "$folder/bare"
+  started=$(date +%s.%N)
+  "$folder/bare" >/dev/null 2>&1 &
+  local window=$!
+  bare_first=$(python3 "$work/look.py" first-frame "$width" "$height" "$started")
+  kill "$window"
+  wait "$window" 2>/dev/null || true
   printf '[Section]\n惑星ﾃﾞｰﾀ= 1\nBGM区分= 0\n' >"$folder/Orvella.ini"
 
   started=$(date +%s.%N)
@@ -119,13 +133,13 @@ measure() {
 
   read -r fs fx <<<"$flight"
   read -r ds dx <<<"$data"
-  printf '%-10s %8s %8s %8s %8s %7s %9s %11s %9s\n' "${width}x${height}" "$fs" "$fx" "$ds" "$dx" \
-    "$fps" "$hwm" "$first" "$key_ms"
+  printf '%-10s %8s %8s %8s %8s %7s %9s %11s %9s %9s\n' "${width}x${height}" "$fs" "$fx" "$ds" \
+    "$dx" "$fps" "$hwm" "$first" "$bare_first" "$key_ms"
 }
 
-printf '%-10s %8s %8s %8s %8s %7s %9s %11s %9s\n' "" "flight" "flight" "data" "data" "data" \
-  "peak RSS" "start to" "key to"
-printf '%-10s %8s %8s %8s %8s %7s %9s %11s %9s\n' "screen" "saver %" "X %" "saver %" "X %" "fps" \
-  "MB" "1st frame s" "end ms"
+printf '%-10s %8s %8s %8s %8s %7s %9s %11s %9s %9s\n' "" "flight" "flight" "data" "data" "data" \
+  "peak RSS" "start to" "bare Qt" "key to"
+printf '%-10s %8s %8s %8s %8s %7s %9s %11s %9s %9s\n' "screen" "saver %" "X %" "saver %" "X %" \
+  "fps" "MB" "1st frame s" "window s" "end ms"
 measure 1920 1080
 measure 3840 2160

@@ -33,6 +33,14 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
                              device.height() / ratio),
                       image_, device);
   }
+  if (!shape_) return;
+  // The form's window shows what the shared backing store holds beside the
+  // shape, the next time the form itself is put on the screen: its colour.
+  const QColor form = parentWidget()->palette().color(QPalette::Window);
+  for (const QRect& area : event->region() - *shape_) {
+    painter.setClipRect(area);
+    painter.fillRect(area, form);
+  }
 }
 
 void PictureWidget::SetWindowShape(const QRegion& shape, std::optional<QRect> ellipse) {
