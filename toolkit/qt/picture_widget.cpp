@@ -37,9 +37,26 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   // The form's window shows what the shared backing store holds beside the
   // shape, the next time the form itself is put on the screen: its colour.
   const QColor form = parentWidget()->palette().color(QPalette::Window);
+  if (device_shape_) {
+    FillBesideDeviceShape(painter, event->region(), form);
+    return;
+  }
   for (const QRect& area : event->region() - *shape_) {
     painter.setClipRect(area);
     painter.fillRect(area, form);
+  }
+}
+
+void PictureWidget::FillBesideDeviceShape(QPainter& painter, const QRegion& region,
+                                          const QColor& form) const {
+  QRegion device;
+  for (const QRect& area : region) device += scale_.Device(area);
+  const double ratio = scale_.Ratio();
+  // Device pixels, each onto its own pixel of the screen as the image's are.
+  painter.setClipping(false);
+  for (const QRect& r : device - *device_shape_) {
+    painter.fillRect(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio),
+                     form);
   }
 }
 

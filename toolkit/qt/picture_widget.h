@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -41,6 +43,7 @@ class PictureWidget final : public QWidget {
 
  private:
   void Shape();
+  void FillBesideDeviceShape(QPainter& painter, const QRegion& region, const QColor& form) const;
 
   const QImage& image_;
   DeviceScale scale_;
