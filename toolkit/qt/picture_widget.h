@@ -6,13 +6,14 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
 
 #include "toolkit/qt/device_scale.h"
 #include "toolkit/toolkit.h"
+
+class QPainter;
 
 namespace tk::qt {
 
