@@ -52,12 +52,14 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
       back_colour_(design.back_colour),
       auto_redraw_(design.auto_redraw),
       dc_(handles.AddDeviceContext(this)) {
-  if (!design.picture.empty()) {
-    DevicePicture picture = BuiltInPicture(design.picture, scale_);
-    if (!picture.image.isNull()) {
-      image_ = std::move(picture.image);
-      size_ = picture.size;
-    }
+  const QSize picture = design.picture.empty() ? QSize() : BuiltInPictureSize(design.picture);
+  if (!picture.isEmpty()) {
+    // A hidden box shows nothing of its own: its picture is decoded when it
+    // is first drawn from or on. The first frames need one picture of nine.
+    image_ = QImage();
+    picture_ = design.picture;
+    size_ = picture;
+    if (design.visible && form) Decode();
   }
   TookImage();
   if (design.visible && form) {
@@ -68,12 +70,21 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
   }
 }
 
+void QtPictureBox::Decode() const {
+  if (picture_.empty()) return;
+  image_ = BuiltInPicture(picture_, size_, scale_);
+  if (image_.isNull()) image_ = Filled(scale_.Device(size_), back_colour_);
+  picture_.clear();
+  TookImage();
+}
+
 void QtPictureBox::Resize(int width, int height) {
   // What was drawn stays in the part both sizes share.
-  size_ = QSize(std::max(width, 0), std::max(height, 0));
-  QImage resized = Filled(scale_.Device(size_), back_colour_);
+  const QSize size(std::max(width, 0), std::max(height, 0));
+  QImage resized = Filled(scale_.Device(size), back_colour_);
   const raster::View to = ViewOf(resized);
   raster::Copy(to, 0, 0, to.width, to.height, Pixels(), 0, 0);
+  size_ = size;
   image_ = std::move(resized);
   // The widget repaints whole at its new size.
   TookImage();
@@ -87,6 +98,7 @@ void QtPictureBox::Move(double left, double top) {
 }
 
 void QtPictureBox::SetBackColour(Colour colour) {
+  Decode();
   // As in the toolkit the saver was made on, a new back colour clears the box.
   back_colour_ = colour;
   image_.fill(raster::ToPixel(colour));
@@ -94,6 +106,7 @@ void QtPictureBox::SetBackColour(Colour colour) {
 }
 
 void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
+  Decode();
   const std::uint32_t pixel = raster::ToPixel(colour);
   const QRect layout = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                              QPoint(std::max(x1, x2), std::max(y1, y2))) &
@@ -141,7 +154,7 @@ void QtPictureBox::SetInputHandlers(InputHandlers handlers) {
   if (widget_) widget_->handlers = std::move(handlers);
 }
 
-void QtPictureBox::TookImage() {
+void QtPictureBox::TookImage() const {
   pixels_ = ViewOf(image_);
   changed_.Resize(image_.height());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -42,13 +43,19 @@ class QtPictureBox final : public PictureBox {
 
   // The image for the drawing calls, in device pixels; Drew must follow each
   // change, with the device rectangle the change may have touched.
-  const raster::View& Pixels() const { return pixels_; }
+  const raster::View& Pixels() const {
+    Decode();
+    return pixels_;
+  }
   const DeviceScale& Scale() const { return scale_; }
   void Drew(const QRect& area);
   // Shows what was drawn without the persistent image since the last call.
   void ShowDrawing();
 
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const {
+    Decode();
+    return image_;
+  }
   // What is drawn but not yet presented.
   const ChangedRows& Changed() const { return changed_; }
   QWidget* Widget() const { return widget_; }
@@ -57,19 +64,25 @@ class QtPictureBox final : public PictureBox {
   // After image_ is replaced: it is not shared, so the view stays valid
   // until the next replacement (the data display's thousands of blits a frame
   // would otherwise each ask QImage for its bits).
-  void TookImage();
+  void TookImage() const;
+  // Decodes a picture not yet decoded.
+  void Decode() const;
   QRect Bounds() const { return {0, 0, pixels_.width, pixels_.height}; }
   void Present(bool now);
 
   DeviceScale scale_;
   QSize size_;
-  QImage image_;
-  raster::View pixels_;
+  // The image, its view and what changed in it are made when a picture is
+  // first needed, which may be in a call that only reads the box.
+  mutable QImage image_;
+  mutable raster::View pixels_;
+  // The picture still to be decoded.
+  mutable std::string picture_;
   Colour back_colour_;
   bool auto_redraw_;
   // Drawn without the persistent image since the last present: shown at the yield.
   bool dirty_ = false;
-  ChangedRows changed_;
+  mutable ChangedRows changed_;
   // A row of the last fill's colour, to compare rows with.
   std::vector<std::uint32_t> fill_row_;
   QPointer<PictureWidget> widget_;

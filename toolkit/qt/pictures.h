@@ -14,14 +14,13 @@ namespace tk::qt {
 // The picture in the image format the drawing calls work on; a null image
 // when the program has no such picture.
 QImage BuiltInPicture(const std::string& name);
+// Its size, read from the file's header without decoding it; empty when the
+// program has no such picture.
+QSize BuiltInPictureSize(const std::string& name);
 
-// A picture for a box laid out in layout pixels: `size` is the plain
-// picture's, in layout pixels; `image` has the device pixels of that size at
-// the scale, made from the larger picture above scale 1 where there is one.
-struct DevicePicture {
-  QImage image;
-  QSize size;
-};
-DevicePicture BuiltInPicture(const std::string& name, const DeviceScale& scale);
+// The picture for a box of its plain size, in layout pixels, at the scale:
+// the device pixels of that size, made from the larger picture above scale 1
+// where there is one. A null image when the program has no such picture.
+QImage BuiltInPicture(const std::string& name, const QSize& size, const DeviceScale& scale);
 
 }  // namespace tk::qt

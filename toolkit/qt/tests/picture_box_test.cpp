@@ -77,6 +77,26 @@ TEST_P(BuiltInPictureTest, BoxTakesThePicturesSizeAndPixels) {
   EXPECT_EQ(box.Image().pixel(middle), picture.pixel(middle) | 0xFF000000u);
 }
 
+// A hidden box decodes its picture only when it is first used, which may be
+// a drawing call on it or a blit from it.
+TEST_P(BuiltInPictureTest, FirstDrawingOnTheBoxOrFromItFindsThePicture) {
+  const PictureCase& c = GetParam();
+  QtForm& form = NewForm();
+  const QImage picture = QImage(QStringLiteral(":/assets/%1.png").arg(c.picture))
+                             .convertToFormat(QImage::Format_RGB32);
+  const QPoint middle(c.width / 2, c.height / 2);
+  QtPictureBox& drawn_on = NewBox(form, {.visible = false, .picture = c.picture});
+  drawn_on.FillBox(0, 0, 9, 9, kRed);
+  EXPECT_EQ(drawn_on.Image().pixel(middle), picture.pixel(middle));
+  EXPECT_EQ(raster::ToColour(drawn_on.Image().pixel(5, 5)), kRed);
+
+  QtPictureBox& copied_from = NewBox(form, {.visible = false, .picture = c.picture});
+  QtPictureBox& copy = NewBox(form, {.visible = false, .width = c.width, .height = c.height});
+  sys.Graphics().BitBlt(copy.DeviceContext(), 0, 0, c.width, c.height,
+                        copied_from.DeviceContext(), 0, 0, kSrcCopy);
+  EXPECT_EQ(copy.Image(), picture);
+}
+
 INSTANTIATE_TEST_SUITE_P(Saver, BuiltInPictureTest,
                          ::testing::Values(PictureCase{"space", 320, 221},
                                            PictureCase{"planet1", 280, 280},
