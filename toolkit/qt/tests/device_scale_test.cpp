@@ -217,5 +217,17 @@ INSTANTIATE_TEST_SUITE_P(Planet1, PictureAtScale,
                                                        false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A hidden box decodes its picture when first used; a resize may be that use.
+TEST(PictureAtScale1_5, ResizeBeforeTheFirstUseKeepsThePictureAtItsOwnSize) {
+  Handles handles;
+  const DeviceScale scale(1.5);
+  QtPictureBox box({.visible = false, .picture = "planet1"}, nullptr, handles, scale);
+  const QtPictureBox untouched({.visible = false, .picture = "planet1"}, nullptr, handles, scale);
+  box.Resize(300, 300);
+  ASSERT_EQ(box.Image().size(), QSize(450, 450));
+  EXPECT_EQ(box.Image().copy(0, 0, 420, 420), untouched.Image());
+  EXPECT_EQ(DevicePixel(box, {440, 440}), Rgb(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace tk::qt
