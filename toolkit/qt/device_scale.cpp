@@ -20,6 +20,23 @@ QSize DeviceScale::Device(const QSize& layout) const {
   return {Edge(layout.width()), Edge(layout.height())};
 }
 
+QRegion DeviceScale::Device(const QRegion& layout) const {
+  if (IsOne()) return layout;
+  // Edges keep their order at a scale of 1 or more: the rectangles stay
+  // apart, in the same bands, and need no merging.
+  std::vector<QRect> rects;
+  rects.reserve(static_cast<std::size_t>(layout.rectCount()));
+  for (const QRect& rect : layout) rects.push_back(Device(rect));
+  if (ratio_ < 1) {
+    QRegion merged;
+    for (const QRect& rect : rects) merged += rect;
+    return merged;
+  }
+  QRegion device;
+  device.setRects(rects.data(), static_cast<int>(rects.size()));
+  return device;
+}
+
 QRect DeviceScale::Layout(const QRect& device) const {
   if (IsOne()) return device;
   const auto first = [this](int edge) { return static_cast<int>(std::floor(edge / ratio_)); };

@@ -26,6 +26,7 @@ class DeviceScale {
   // negative).
   QRect Device(const QRect& layout) const;
   QSize Device(const QSize& layout) const;
+  QRegion Device(const QRegion& layout) const;
   // The layout pixels that hold any of the device pixels.
   QRect Layout(const QRect& device) const;
   QRegion Layout(const QRegion& device) const;

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include "toolkit/qt/input.h"
 #include "toolkit/qt/x11_shape.h"
@@ -36,28 +37,29 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   if (!shape_) return;
   // The form's window shows what the shared backing store holds beside the
   // shape, the next time the form itself is put on the screen: its colour.
+  // One fill under the clip of all of it: that is thousands of rows at the
+  // first paint, and seldom more than a few stars' pixels afterwards.
   const QColor form = parentWidget()->palette().color(QPalette::Window);
   if (device_shape_) {
     FillBesideDeviceShape(painter, event->region(), form);
     return;
   }
-  for (const QRect& area : event->region() - *shape_) {
-    painter.setClipRect(area);
-    painter.fillRect(area, form);
-  }
+  const QRegion beside = event->region() - *shape_;
+  if (beside.isEmpty()) return;
+  painter.setClipRegion(beside);
+  painter.fillRect(beside.boundingRect(), form);
 }
 
 void PictureWidget::FillBesideDeviceShape(QPainter& painter, const QRegion& region,
                                           const QColor& form) const {
-  QRegion device;
-  for (const QRect& area : region) device += scale_.Device(area);
+  const QRegion beside = scale_.Device(region) - *device_shape_;
+  if (beside.isEmpty()) return;
+  // With the painter's own scale undone, the clip and the fill are in the
+  // screen's pixels.
   const double ratio = scale_.Ratio();
-  // Device pixels, each onto its own pixel of the screen as the image's are.
-  painter.setClipping(false);
-  for (const QRect& r : device - *device_shape_) {
-    painter.fillRect(QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio),
-                     form);
-  }
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  painter.setClipRegion(beside);
+  painter.fillRect(beside.boundingRect(), form);
 }
 
 void PictureWidget::SetWindowShape(const QRegion& shape, std::optional<QRect> ellipse) {

@@ -180,6 +180,28 @@ INSTANTIATE_TEST_SUITE_P(
                    Rows({{2, 3, 4, 3}, {7, 5, 1, 1}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class DrawnRegion : public ::testing::TestWithParam<RegionCase> {};
+
+// What a region of layout pixels covers of the screen's pixels, as the disc
+// fills beside its shape.
+TEST_P(DrawnRegion, CoversTheDevicePixelsOfItsLayoutPixels) {
+  const RegionCase& c = GetParam();
+  EXPECT_EQ(DeviceScale(c.ratio).Device(c.layout), c.device);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, DrawnRegion,
+    ::testing::Values(
+        RegionCase{"At1", 1, Rows({{3, 5, 6, 3}, {1, 8, 2, 1}}),
+                   Rows({{3, 5, 6, 3}, {1, 8, 2, 1}})},
+        RegionCase{"At2", 2, Rows({{4, 6, 8, 4}, {14, 10, 2, 2}, {0, 12, 2, 2}}),
+                   Rows({{2, 3, 4, 2}, {7, 5, 1, 1}, {0, 6, 1, 1}})},
+        // Layout rows 3 to 4 are device rows 5 to 7; columns 7 and 9 are 11
+        // and 14, with a device column between them as a layout one.
+        RegionCase{"At1_5", 1.5, Rows({{3, 5, 6, 3}, {11, 8, 1, 1}, {14, 8, 1, 1}}),
+                   Rows({{2, 3, 4, 2}, {7, 5, 1, 1}, {9, 5, 1, 1}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct PictureCase {
   const char* name;
   double ratio;
