@@ -92,8 +92,8 @@ TEST_P(BuiltInPictureTest, FirstDrawingOnTheBoxOrFromItFindsThePicture) {
 
   QtPictureBox& copied_from = NewBox(form, {.visible = false, .picture = c.picture});
   QtPictureBox& copy = NewBox(form, {.visible = false, .width = c.width, .height = c.height});
-  sys.Graphics().BitBlt(copy.DeviceContext(), 0, 0, c.width, c.height,
-                        copied_from.DeviceContext(), 0, 0, kSrcCopy);
+  sys.Graphics().BitBlt(copy.DeviceContext(), 0, 0, c.width, c.height, copied_from.DeviceContext(),
+                        0, 0, kSrcCopy);
   EXPECT_EQ(copy.Image(), picture);
 }
 
