@@ -11,8 +11,9 @@ build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-de
 # xdpyinfo (x11-utils) tells whether a display answers; Xvfb stands in when none does.
 run_packages=("${build_packages[@]}" xvfb x11-utils)
 # sox and lame make the sound files and CD images the music's tests play, on
-# Linux and under Wine.
-test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame)
+# Linux and under Wine; xrdb (x11-xserver-utils) gives a test's screen its
+# Xft.dpi.
+test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame x11-xserver-utils)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer
