@@ -14,7 +14,7 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # Linux and under Wine. xmllint (libxml2-utils) checks the hack's description;
 # xscreensaver is the host the hack is tested in. xrandr (x11-xserver-utils)
 # resizes the screen under the saver and cuts a virtual screen into two
-# monitors.
+# monitors; xrdb, from the same package, gives a test's screen its Xft.dpi.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
                xscreensaver x11-xserver-utils)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap

@@ -17,10 +17,12 @@ int ToPixels(double twips, int twips_per_pixel) {
 
 }  // namespace
 
-QtForm::QtForm(const FormDesign& design, Handles& handles, TwipsPerPixel twips, Display* display)
+QtForm::QtForm(const FormDesign& design, Handles& handles, TwipsPerPixel twips, Display* display,
+               DeviceScale scale)
     : handles_(handles),
       twips_(twips),
       display_(display),
+      scale_(scale),
       in_taskbar_(design.in_taskbar),
       covers_(display),
       widget_(new FormWidget),
@@ -102,7 +104,7 @@ void QtForm::RequestClose() {
 XWindow QtForm::NativeWindow() const { return widget_ ? widget_->internalWinId() : 0; }
 
 PictureBox& QtForm::AddPictureBox(const PictureBoxDesign& design) {
-  boxes_.push_back(std::make_unique<QtPictureBox>(design, widget_, handles_));
+  boxes_.push_back(std::make_unique<QtPictureBox>(design, widget_, handles_, scale_));
   return *boxes_.back();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include "toolkit/qt/device_scale.h"
 #include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/stretch_image.h"
@@ -23,8 +24,10 @@ namespace tk::qt {
 
 class QtForm final : public Form {
  public:
-  // display is the X display to tell about the window, or nullptr off X11.
-  QtForm(const FormDesign& design, Handles& handles, TwipsPerPixel twips, Display* display);
+  // display is the X display to tell about the window, or nullptr off X11;
+  // scale is the screen's device pixels a layout pixel, for the picture boxes.
+  QtForm(const FormDesign& design, Handles& handles, TwipsPerPixel twips, Display* display,
+         DeviceScale scale);
   ~QtForm() override;
   QtForm(const QtForm&) = delete;
   QtForm& operator=(const QtForm&) = delete;
@@ -72,6 +75,7 @@ class QtForm final : public Form {
   Handles& handles_;
   TwipsPerPixel twips_;
   Display* display_;
+  DeviceScale scale_;
   bool in_taskbar_;
   InputGrab grab_;
   MonitorCovers covers_;

@@ -4,6 +4,7 @@
 
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/picture_box.h"
+#include "toolkit/qt/picture_widget.h"
 #include "toolkit/qt/x11_shape.h"
 #include "toolkit/raster.h"
 
@@ -21,11 +22,22 @@ int QtGdi::BitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, 
   QtPictureBox* to = BoxOf(handles_, dst);
   QtPictureBox* from = BoxOf(handles_, src);
   if (!to || !from || rop != kSrcCopy) return 0;
+  const QRect block = to->Scale().Device(QRect(x, y, w, h));
+  const QRect taken = from->Scale().Device(QRect(sx, sy, w, h));
   const raster::View& source = from->Pixels();
-  raster::Copy(to->Pixels(), x, y, w, h, source, sx, sy);
+  // At a fractional scale the same block may cover one device pixel more at
+  // one place than at another; then it is stretched by that pixel.
+  if (block.size() != taken.size()) {
+    raster::Stretch(to->Pixels(), block.x(), block.y(), block.width(), block.height(), source,
+                    taken.x(), taken.y(), taken.width(), taken.height());
+  } else {
+    raster::Copy(to->Pixels(), block.x(), block.y(), block.width(), block.height(), source,
+                 taken.x(), taken.y());
+  }
   // Only the part of the block that the source holds is copied: the data
   // display's squares mostly lie beyond its picture.
-  to->Drew(QRect(x, y, w, h) & QRect(x - sx, y - sy, source.width, source.height));
+  to->Drew(block &
+           QRect(block.x() - taken.x(), block.y() - taken.y(), source.width, source.height));
   return 1;
 }
 
@@ -35,8 +47,11 @@ int QtGdi::StretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int 
   QtPictureBox* to = BoxOf(handles_, dst);
   QtPictureBox* from = BoxOf(handles_, src);
   if (!to || !from || rop != kSrcCopy) return 0;
-  raster::Stretch(to->Pixels(), x, y, w, h, from->Pixels(), sx, sy, sw, sh);
-  to->Drew(QRect(x, y, w, h));
+  const QRect block = to->Scale().Device(QRect(x, y, w, h));
+  const QRect taken = from->Scale().Device(QRect(sx, sy, sw, sh));
+  raster::Stretch(to->Pixels(), block.x(), block.y(), block.width(), block.height(),
+                  from->Pixels(), taken.x(), taken.y(), taken.width(), taken.height());
+  to->Drew(block);
   return 1;
 }
 
@@ -47,7 +62,10 @@ int QtGdi::SetStretchBltMode(Hdc dc, int mode) {
 }
 
 Hrgn QtGdi::CreateEllipticRgn(int left, int top, int right, int bottom) {
-  return handles_.AddRegion(QRegion(left, top, right - left, bottom - top, QRegion::Ellipse));
+  const QRect ellipse(left, top, right - left, bottom - top);
+  const Hrgn region = handles_.AddRegion(QRegion(ellipse, QRegion::Ellipse));
+  ellipses_.emplace(region, ellipse);
+  return region;
 }
 
 int QtGdi::SetWindowRgn(Hwnd window, Hrgn region, bool /*redraw*/) {
@@ -55,13 +73,14 @@ int QtGdi::SetWindowRgn(Hwnd window, Hrgn region, bool /*redraw*/) {
   if (!widget) return 0;
   const std::optional<QRegion> shape = handles_.TakeRegion(region);
   if (!shape) return 0;
+  const auto ellipse = ellipses_.extract(region);
   // Outside the shape the window is neither drawn nor hit: clicks there reach
   // the form, as they reach the parent of a window with a region. Where the
   // server cannot shape it, a mask does the same, at the price of painting
   // through it at every present.
   auto* picture = dynamic_cast<PictureWidget*>(widget);
   if (picture && CanShapeWindows()) {
-    picture->SetWindowShape(*shape);
+    picture->SetWindowShape(*shape, ellipse ? std::optional(ellipse.mapped()) : std::nullopt);
   } else {
     widget->setMask(*shape);
   }

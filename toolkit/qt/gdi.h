@@ -3,6 +3,10 @@
 // of small ones a frame.
 #pragma once
 
+#include <map>
+
+#include <QRect>
+
 #include "toolkit/qt/handles.h"
 #include "toolkit/toolkit.h"
 
@@ -26,6 +30,9 @@ class QtGdi final : public Gdi {
 
  private:
   Handles& handles_;
+  // The rectangle of each elliptic region not yet handed over: a picture box
+  // draws the ellipse's edge finer than a region of layout pixels can.
+  std::map<Hrgn, QRect> ellipses_;
 };
 
 }  // namespace tk::qt

@@ -12,8 +12,8 @@
 namespace tk::qt {
 namespace {
 
-QImage Filled(int width, int height, Colour colour) {
-  QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+QImage Filled(const QSize& size, Colour colour) {
+  QImage image(size, QImage::Format_RGB32);
   image.fill(raster::ToPixel(colour));
   return image;
 }
@@ -44,8 +44,11 @@ void FillRow(ChangedRows& changed, std::uint32_t* row, int y, int left, int righ
 
 }  // namespace
 
-QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles)
-    : image_(Filled(design.width, design.height, design.back_colour)),
+QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles,
+                           DeviceScale scale)
+    : scale_(scale),
+      size_(std::max(design.width, 0), std::max(design.height, 0)),
+      image_(Filled(scale_.Device(size_), design.back_colour)),
       back_colour_(design.back_colour),
       auto_redraw_(design.auto_redraw),
       dc_(handles.AddDeviceContext(this)) {
@@ -55,13 +58,13 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
     // is first drawn from or on. The first frames need one picture of nine.
     image_ = QImage();
     picture_ = design.picture;
-    picture_size_ = picture;
+    size_ = picture;
     if (design.visible && form) Decode();
   }
   TookImage();
   if (design.visible && form) {
-    widget_ = new PictureWidget(image_, form);
-    widget_->resize(image_.size());
+    widget_ = new PictureWidget(image_, form, scale_);
+    widget_->resize(size_);
     widget_->show();
     hwnd_ = handles.AddWindow(widget_, nullptr);
   }
@@ -69,21 +72,23 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
 
 void QtPictureBox::Decode() const {
   if (picture_.empty()) return;
-  image_ = BuiltInPicture(picture_);
-  if (image_.isNull()) image_ = Filled(picture_size_.width(), picture_size_.height(), back_colour_);
+  image_ = BuiltInPicture(picture_, size_, scale_);
+  if (image_.isNull()) image_ = Filled(scale_.Device(size_), back_colour_);
   picture_.clear();
   TookImage();
 }
 
 void QtPictureBox::Resize(int width, int height) {
   // What was drawn stays in the part both sizes share.
-  QImage resized = Filled(width, height, back_colour_);
+  const QSize size(std::max(width, 0), std::max(height, 0));
+  QImage resized = Filled(scale_.Device(size), back_colour_);
   const raster::View to = ViewOf(resized);
   raster::Copy(to, 0, 0, to.width, to.height, Pixels(), 0, 0);
+  size_ = size;
   image_ = std::move(resized);
   // The widget repaints whole at its new size.
   TookImage();
-  if (widget_) widget_->resize(image_.size());
+  if (widget_) widget_->resize(size_);
 }
 
 void QtPictureBox::Move(double left, double top) {
@@ -103,9 +108,10 @@ void QtPictureBox::SetBackColour(Colour colour) {
 void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
   Decode();
   const std::uint32_t pixel = raster::ToPixel(colour);
-  const QRect area = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                           QPoint(std::max(x1, x2), std::max(y1, y2))) &
-                     Bounds();
+  const QRect layout = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                             QPoint(std::max(x1, x2), std::max(y1, y2))) &
+                       QRect(QPoint(0, 0), size_);
+  const QRect area = layout.isEmpty() ? QRect() : scale_.Device(layout) & Bounds();
   if (!area.isEmpty() &&
       (fill_row_.size() != static_cast<std::size_t>(pixels_.width) || fill_row_[0] != pixel)) {
     fill_row_.assign(static_cast<std::size_t>(pixels_.width), pixel);
@@ -118,8 +124,11 @@ void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
 }
 
 void QtPictureBox::SetPixel(int x, int y, Colour colour) {
-  raster::SetPixel(Pixels(), x, y, raster::ToPixel(colour));
-  Drew(QRect(x, y, 1, 1));
+  // A pixel is as many device pixels as it covers: 2 by 2 at scale 2.
+  const QRect dot = scale_.Device(QRect(x, y, 1, 1));
+  raster::FillBox(Pixels(), dot.left(), dot.top(), dot.right(), dot.bottom(),
+                  raster::ToPixel(colour));
+  Drew(dot);
 }
 
 void QtPictureBox::Drew(const QRect& area) {
@@ -135,9 +144,9 @@ void QtPictureBox::Present(bool now) {
   const QRegion region = changed_.Take();
   if (!widget_) return;
   if (now) {
-    widget_->repaint(region);
+    widget_->repaint(scale_.Layout(region));
   } else {
-    widget_->update(region);
+    widget_->update(scale_.Layout(region));
   }
 }
 

@@ -1,7 +1,8 @@
 // A picture box: its persistent image is an RGB32 QImage that every drawing
 // call writes straight into; a visible box also has a widget on its form that
 // shows the image. What the screen shows differs from the image only where
-// the box drew since the last present, so a present repaints just that.
+// the box drew since the last present, so a present repaints just that. The
+// box is sized and drawn on in layout pixels; its image holds device pixels.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <QRect>
 
 #include "toolkit/qt/changed_rows.h"
+#include "toolkit/qt/device_scale.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/picture_widget.h"
 #include "toolkit/raster.h"
@@ -23,14 +25,13 @@ namespace tk::qt {
 class QtPictureBox final : public PictureBox {
  public:
   // A box on a form that is gone keeps only its image.
-  QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles);
+  QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles,
+               DeviceScale scale);
 
   Hdc DeviceContext() override { return dc_; }
   Hwnd WindowHandle() override { return hwnd_; }
-  int Width() const override { return picture_.empty() ? image_.width() : picture_size_.width(); }
-  int Height() const override {
-    return picture_.empty() ? image_.height() : picture_size_.height();
-  }
+  int Width() const override { return size_.width(); }
+  int Height() const override { return size_.height(); }
   void Resize(int width, int height) override;
   void Move(double left, double top) override;
   void SetBackColour(Colour colour) override;
@@ -40,12 +41,13 @@ class QtPictureBox final : public PictureBox {
   void Refresh() override;
   void SetInputHandlers(InputHandlers handlers) override;
 
-  // The image for the drawing calls; Drew must follow each change, with the
-  // rectangle the change may have touched.
+  // The image for the drawing calls, in device pixels; Drew must follow each
+  // change, with the device rectangle the change may have touched.
   const raster::View& Pixels() const {
     Decode();
     return pixels_;
   }
+  const DeviceScale& Scale() const { return scale_; }
   void Drew(const QRect& area);
   // Shows what was drawn without the persistent image since the last call.
   void ShowDrawing();
@@ -68,13 +70,14 @@ class QtPictureBox final : public PictureBox {
   QRect Bounds() const { return {0, 0, pixels_.width, pixels_.height}; }
   void Present(bool now);
 
+  DeviceScale scale_;
+  QSize size_;
   // The image, its view and what changed in it are made when a picture is
   // first needed, which may be in a call that only reads the box.
   mutable QImage image_;
   mutable raster::View pixels_;
-  // The picture still to be decoded, and its size.
+  // The picture still to be decoded.
   mutable std::string picture_;
-  QSize picture_size_;
   Colour back_colour_;
   bool auto_redraw_;
   // Drawn without the persistent image since the last present: shown at the yield.

@@ -2,13 +2,15 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include "toolkit/qt/input.h"
 #include "toolkit/qt/x11_shape.h"
 
 namespace tk::qt {
 
-PictureWidget::PictureWidget(const QImage& image, QWidget* form) : QWidget(form), image_(image) {
+PictureWidget::PictureWidget(const QImage& image, QWidget* form, DeviceScale scale)
+    : QWidget(form), image_(image), scale_(scale) {
   // The image covers the widget, so Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -16,26 +18,56 @@ PictureWidget::PictureWidget(const QImage& image, QWidget* form) : QWidget(form)
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  const double ratio = scale_.Ratio();
   // One rectangle at a time: under a clip of many rectangles Qt would blend
   // the copy span by span through its thread pool.
   for (const QRect& area : event->region()) {
     painter.setClipRect(area);
-    painter.drawImage(area.topLeft(), image_, area);
+    if (scale_.IsOne()) {
+      painter.drawImage(area.topLeft(), image_, area);
+      continue;
+    }
+    // The device pixels under the area, each onto its own pixel of the
+    // screen: the painter's own scale maps the layout rectangle back onto them.
+    const QRect device = scale_.Device(area) & image_.rect();
+    painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                             device.height() / ratio),
+                      image_, device);
   }
   if (!shape_) return;
   // The form's window shows what the shared backing store holds beside the
   // shape, the next time the form itself is put on the screen: its colour.
   // One fill under the clip of all of it: that is thousands of rows at the
   // first paint, and seldom more than a few stars' pixels afterwards.
+  const QColor form = parentWidget()->palette().color(QPalette::Window);
+  if (device_shape_) {
+    FillBesideDeviceShape(painter, event->region(), form);
+    return;
+  }
   const QRegion beside = event->region() - *shape_;
   if (beside.isEmpty()) return;
   painter.setClipRegion(beside);
-  painter.fillRect(beside.boundingRect(), parentWidget()->palette().color(QPalette::Window));
+  painter.fillRect(beside.boundingRect(), form);
 }
 
-void PictureWidget::SetWindowShape(const QRegion& shape) {
+void PictureWidget::FillBesideDeviceShape(QPainter& painter, const QRegion& region,
+                                          const QColor& form) const {
+  const QRegion beside = scale_.Device(region) - *device_shape_;
+  if (beside.isEmpty()) return;
+  // With the painter's own scale undone, the clip and the fill are in the
+  // screen's pixels.
+  const double ratio = scale_.Ratio();
+  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  painter.setClipRegion(beside);
+  painter.fillRect(beside.boundingRect(), form);
+}
+
+void PictureWidget::SetWindowShape(const QRegion& shape, std::optional<QRect> ellipse) {
   shape_ = shape;
-  if (isVisible()) ShapeNativeChild(*this, shape);
+  if (ellipse && !scale_.IsOne()) {
+    device_shape_ = QRegion(scale_.Device(*ellipse), QRegion::Ellipse);
+  }
+  if (isVisible()) Shape();
 }
 
 bool PictureWidget::ShapeHolds(const QPoint& on_form) const {
@@ -43,7 +75,15 @@ bool PictureWidget::ShapeHolds(const QPoint& on_form) const {
 }
 
 void PictureWidget::showEvent(QShowEvent* /*event*/) {
-  if (shape_) ShapeNativeChild(*this, *shape_);
+  if (shape_) Shape();
+}
+
+void PictureWidget::Shape() {
+  if (device_shape_) {
+    ShapeNativeChildInDevicePixels(*this, *device_shape_);
+  } else {
+    ShapeNativeChild(*this, *shape_);
+  }
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

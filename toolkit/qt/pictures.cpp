@@ -28,4 +28,18 @@ QSize BuiltInPictureSize(const std::string& name) {
   return file.isEmpty() ? QSize() : QImageReader(file).size();
 }
 
+QImage BuiltInPicture(const std::string& name, const QSize& size, const DeviceScale& scale) {
+  if (scale.IsOne()) return BuiltInPicture(name);
+  QImage image = scale.Ratio() > 1 ? BuiltInPicture(name + "@2x") : QImage();
+  if (image.isNull()) image = BuiltInPicture(name);
+  const QSize device = scale.Device(size);
+  // Only a scale other than 2 (or a picture without its larger version)
+  // resizes, once, as the picture is decoded: the frames never do.
+  if (!image.isNull() && image.size() != device) {
+    image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+  }
+  return image;
+}
+
 }  // namespace tk::qt

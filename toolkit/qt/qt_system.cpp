@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_system.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -71,18 +72,29 @@ QtSystem::~QtSystem() {
 }
 
 Form& QtSystem::CreateForm(const FormDesign& design) {
-  forms_.push_back(std::make_unique<QtForm>(design, handles_, twips_, display_));
+  // The saver's screen: the form covers it, laid out in its layout pixels.
+  const DeviceScale scale(QGuiApplication::primaryScreen()->devicePixelRatio());
+  forms_.push_back(std::make_unique<QtForm>(design, handles_, twips_, display_, scale));
   if (hack_) windows_.SetParent(forms_.back()->WindowHandle(), static_cast<Hwnd>(hack_->Window()));
   return *forms_.back();
 }
 
+// The host's window is measured in device pixels; the show inside it is laid
+// out in layout pixels, as on a screen.
+QSize QtSystem::HostLayoutSize() const {
+  const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+  const QSize device = hack_->Size();
+  return {static_cast<int>(std::lround(device.width() / ratio)),
+          static_cast<int>(std::lround(device.height() / ratio))};
+}
+
 int QtSystem::ScreenWidthTwips() const {
-  if (hack_) return hack_->Size().width() * twips_.x;
+  if (hack_) return HostLayoutSize().width() * twips_.x;
   return QGuiApplication::primaryScreen()->geometry().width() * twips_.x;
 }
 
 int QtSystem::ScreenHeightTwips() const {
-  if (hack_) return hack_->Size().height() * twips_.y;
+  if (hack_) return HostLayoutSize().height() * twips_.y;
   return QGuiApplication::primaryScreen()->geometry().height() * twips_.y;
 }
 

@@ -79,6 +79,7 @@ class QtSystem final : public System {
   bool AnyFormLive() const;
   void OnStopSignal();
   void OnHostResized();
+  QSize HostLayoutSize() const;
   void OnWindowDestroyed(XWindow window);
   bool ConnectionBroken() const;
   // Run at exit(): Qt and Xlib end the program themselves when they find the

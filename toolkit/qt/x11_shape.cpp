@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 // After Qt's headers, which its macros (Bool, Status) would break.
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
@@ -33,6 +35,23 @@ void ShapeNativeChild(QWidget& widget, const QRegion& shape) {
   // Qt hands the region to the server as the window's shape, scaled to the
   // screen's pixels; the widget itself knows of no mask and paints plainly.
   widget.windowHandle()->setMask(shape);
+}
+
+void ShapeNativeChildInDevicePixels(QWidget& widget, const QRegion& shape) {
+  Display* display = AppDisplay();
+  if (!display) return;
+  const XWindow window = widget.winId();
+  std::vector<XRectangle> rects;
+  rects.reserve(static_cast<std::size_t>(shape.rectCount()));
+  for (const QRect& r : shape) {
+    rects.push_back({static_cast<short>(r.x()), static_cast<short>(r.y()),
+                     static_cast<unsigned short>(r.width()),
+                     static_cast<unsigned short>(r.height())});
+  }
+  // A region's rectangles are in bands from the top, each band from the left.
+  XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, rects.data(),
+                          static_cast<int>(rects.size()), ShapeSet, YXBanded);
+  XFlush(display);
 }
 
 QRegion WindowShape(Display* display, XWindow window) {

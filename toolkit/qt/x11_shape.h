@@ -17,6 +17,9 @@ bool CanShapeWindows();
 // Gives a shown child widget a native window of its own, shaped to the region
 // in its own pixels.
 void ShapeNativeChild(QWidget& widget, const QRegion& shape);
+// The same with the region in the device pixels of its window, which on a
+// scaled screen draws an edge finer than a region of layout pixels.
+void ShapeNativeChildInDevicePixels(QWidget& widget, const QRegion& shape);
 
 // The window's bounding shape as the X server holds it (its input goes no
 // further); a window never shaped has its own rectangle.

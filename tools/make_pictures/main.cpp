@@ -30,6 +30,11 @@ void makeAll(const SourceFiles& sources, const QDir& out) {
         save(planets.back(), out, QString("planet%1.png").arg(number));
     }
     save(spacePicture(sources), out, "space.png");
+    // The saver's pictures for screens of twice as many device pixels (Qt's @2x names).
+    for (int number = 1; number <= 8; ++number) {
+        save(planetPicture(sources, number, 2), out, QString("planet%1@2x.png").arg(number));
+    }
+    save(spacePicture(sources, 2), out, "space@2x.png");
     save(previewPicture(sources), out, "preview.jpg");
     save(dialogBackdrop(sources, planets), out, "dialog_backdrop.png");
     save(optionMark(false), out, "mark_blank.png");

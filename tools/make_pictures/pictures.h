@@ -16,9 +16,11 @@ private:
     QString root_;
 };
 
-// Planet number 1 (Mercury) to 8 (Pluto), in the tour's order.
-QImage planetPicture(const SourceFiles& sources, int number);
-QImage spacePicture(const SourceFiles& sources);
+// Planet number 1 (Mercury) to 8 (Pluto), in the tour's order. The saver's pictures
+// are rendered at a whole-number scale as well, `scale` times as wide and high, for
+// screens with more device pixels than layout pixels: the same view, only finer.
+QImage planetPicture(const SourceFiles& sources, int number, int scale = 1);
+QImage spacePicture(const SourceFiles& sources, int scale = 1);
 QImage previewPicture(const SourceFiles& sources);
 QImage dialogBackdrop(const SourceFiles& sources, const std::vector<QImage>& planets);
 

@@ -36,14 +36,16 @@ RingSet saturnRings(const SourceFiles& sources) {
 
 }  // namespace
 
-QImage planetPicture(const SourceFiles& sources, int number) {
+QImage planetPicture(const SourceFiles& sources, int number, int scale) {
     if (number < 1 || number > 8) throw std::out_of_range("planet number");
+    if (scale < 1) throw std::out_of_range("picture scale");
     const PlanetLook& look = kPlanets[number - 1];
-    QImage picture(look.size, look.size, QImage::Format_RGB32);
+    const int size = look.size * scale;
+    QImage picture(size, size, QImage::Format_RGB32);
     picture.fill(Qt::black);
     const RingSet rings = number == kSaturn ? saturnRings(sources) : RingSet{};
-    const QPointF centre(look.size / 2.0, look.size / 2.0);
-    paintGlobe(picture, centre, look.radius, sources.load(look.map), look.view, sunlitShading(),
+    const QPointF centre(size / 2.0, size / 2.0);
+    paintGlobe(picture, centre, look.radius * scale, sources.load(look.map), look.view, sunlitShading(),
                number == kSaturn ? &rings : nullptr);
     return picture;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -75,11 +76,12 @@ void paintSunEdge(QImage& picture, const SourceFiles& sources) {
 
 }  // namespace
 
-QImage spacePicture(const SourceFiles& sources) {
+QImage spacePicture(const SourceFiles& sources, int scale) {
+    if (scale < 1) throw std::out_of_range("picture scale");
     // M74's disc spans the crop's height; the crop has the backdrop's own aspect.
     const QImage galaxy = sources.load("nebulae/default/m74.png").convertToFormat(QImage::Format_RGB32);
     QImage picture = galaxy.copy(QRect(35, 117, 420, 290))
-                         .scaled(320, 221, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                         .scaled(320 * scale, 221 * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     clampSkyToBlack(picture, 12);
     return picture;
 }
