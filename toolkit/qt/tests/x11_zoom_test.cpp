@@ -17,6 +17,14 @@
 namespace tk::qt {
 namespace {
 
+// An edge listed by XQueryTree may be gone before its attributes are asked
+// for; Xlib's own handler would end the test at that BadWindow.
+int IgnoreGoneWindow(Display*, XErrorEvent* error) {
+  if (error->error_code == BadWindow) return 0;
+  ADD_FAILURE() << "X error " << static_cast<int>(error->error_code);
+  return 0;
+}
+
 // The bounding box of the mapped override-redirect windows: the outline's
 // four edges. Empty when none is mapped.
 QRect OutlineSeen(Display* display) {
@@ -57,6 +65,7 @@ TEST(X11Zoom, OutlineFliesThroughTheSizesBetweenAndIsGoneAfter) {
   const QRect from(100, 80, 0, 0);
   const QRect to(200, 160, 400, 240);
 
+  XErrorHandler before = XSetErrorHandler(IgnoreGoneWindow);
   std::atomic<bool> done = false;
   std::thread fly([&] {
     FlyOutline(flyer.get(), from, to);
@@ -69,6 +78,7 @@ TEST(X11Zoom, OutlineFliesThroughTheSizesBetweenAndIsGoneAfter) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   fly.join();
+  XSetErrorHandler(before);
 
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.back(), to);
