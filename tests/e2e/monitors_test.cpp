@@ -117,15 +117,6 @@ bool AllBackground(const QImage& shot, const QRect& area) {
   return true;
 }
 
-bool WaitUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + kSettles;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    SleepFor(milliseconds(200));
-  }
-  return true;
-}
-
 class TwoMonitors : public DisplayTest {
  protected:
   static void SetUpTestSuite() { StartDisplay("2048x768x24"); }
@@ -168,7 +159,7 @@ class TwoMonitors : public DisplayTest {
   }
 
   bool WaitForWindows(const std::vector<QRect>& wanted) {
-    return WaitUntil([&] { return ProgramWindows(Display()) == wanted; });
+    return WaitUntil(kSettles, [&] { return ProgramWindows(Display()) == wanted; });
   }
 
   // The rest of the X screen as it was (Xvfb's black), and no top-level
@@ -278,7 +269,7 @@ TEST_F(TwoMonitors, CoverComesAndGoesWithTheMonitor) {
 TEST_F(TwoMonitors, SettingsDialogCoversNothing) {
   ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));
   const auto dialog = Start({"/c"});
-  ASSERT_TRUE(WaitUntil([&] {
+  ASSERT_TRUE(WaitUntil(kSettles, [&] {
     return !RunTool({"xdotool", "search", "--onlyvisible", "--name", "^Orvellaの設定$"},
                     Display().Env(), milliseconds(5000))
                 .output.empty();
@@ -292,7 +283,7 @@ TEST_F(TwoMonitors, PreviewCoversNothing) {
   const HostWindow host(Display(), QRect(100, 100, 200, 150));
   ASSERT_TRUE(host.Open());
   const auto preview = Start({"/p", host.Id()});
-  ASSERT_TRUE(WaitUntil([&] { return host.Child().has_value(); })) << "no preview in the host";
+  ASSERT_TRUE(WaitUntil(kSettles, [&] { return host.Child().has_value(); })) << "no preview in the host";
   SleepFor(milliseconds(500));
   ExpectTheRightMonitorUncovered();
 }

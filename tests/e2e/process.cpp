@@ -167,4 +167,13 @@ ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env
 
 void SleepFor(milliseconds time) { std::this_thread::sleep_for(time); }
 
+bool WaitUntil(milliseconds timeout, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    SleepFor(milliseconds(200));
+  }
+  return true;
+}
+
 }  // namespace e2e

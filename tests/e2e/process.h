@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,5 +56,8 @@ ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env
                    milliseconds timeout);
 
 void SleepFor(milliseconds time);
+
+// Waits until `done` holds, looking every 200 ms; false when the time ran out.
+bool WaitUntil(milliseconds timeout, const std::function<bool()>& done);
 
 }  // namespace e2e

@@ -32,16 +32,6 @@ bool OnPath(const std::string& program) {
   return RunTool({"sh", "-c", "command -v " + program}, {}, kToolTimeout).exit_code == 0;
 }
 
-// Waits until `done` holds, looking every 200 ms.
-bool WaitUntil(milliseconds timeout, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    SleepFor(milliseconds(200));
-  }
-  return true;
-}
-
 class XScreenSaverHost : public DisplayTest {
  protected:
   void SetUp() override {
