@@ -136,8 +136,10 @@ void QtSystem::End() {
   std::fflush(nullptr);
 #if defined(__SANITIZE_ADDRESS__)
   // _Exit skips the leak check LeakSanitizer makes at exit; the sanitizer
-  // build makes it here, and a leak ends the program with its report.
-  __lsan_do_leak_check();
+  // build makes it here, and a leak ends the program with its report. Not
+  // after the server went away: Qt's reader thread is then ending by itself,
+  // and the checker, stopping every thread, fails on one caught halfway out.
+  if (!ConnectionBroken()) __lsan_do_leak_check();
 #endif
   // A restart that fails ends the program as any other end.
   if (restart_) hack_->Restart();
