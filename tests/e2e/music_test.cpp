@@ -105,6 +105,7 @@ TEST_P(SoundFileMusic, PlaysOverAndOverWhileTheScenesRunAndEndsWithTheSaver) {
   GetParam().make(path, {{440, 3}});
   Start("BGM区分=2\r\nBGMﾌｧｲﾙ=" + path + "\r\n");
   ExpectTone(HeardAt(1.5), 440, 1.5);
+  EXPECT_TRUE(saver_->HasMapped("/libSDL2_mixer-2.0.so"));
   ExpectScenesRunning();
   ExpectTone(HeardAt(5.0), 440, 5.0);
   ExpectSoundEndsWithTheSaver();
@@ -126,8 +127,20 @@ TEST_F(Music, CdImagePlaysTheChosenTrackOverAndOverAndEndsWithTheSaver) {
   sound::MakeCdImage(cue, {{440, 2}, {660, 2}, {880, 2}});
   Start("BGM区分=1\r\nBGMﾘﾋﾟｰﾄ=2\r\n", {"ORVELLA_CD_DEVICE=" + cue});
   for (double at : {1.0, 3.0, 5.0}) ExpectTone(HeardAt(at), 660, at);
+  EXPECT_TRUE(saver_->HasMapped("/libcdio_paranoia.so"));
   ExpectScenesRunning();
   ExpectSoundEndsWithTheSaver();
+}
+
+// The sound and CD libraries, and the fifty more they bring, are loaded only
+// for music: a show without it starts without them.
+TEST_F(Music, WithoutMusicNoSoundLibraryIsLoaded) {
+  Start("BGM区分=0\r\n");
+  SleepFor(milliseconds(1000));
+  ExpectScenesRunning();
+  for (const char* library : {"/libSDL2", "/libcdio", "/libpulse", "/libfluidsynth"}) {
+    EXPECT_FALSE(saver_->HasMapped(library)) << library;
+  }
 }
 
 }  // namespace

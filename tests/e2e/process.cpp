@@ -141,6 +141,14 @@ milliseconds Process::CpuTime() {
   return Running() ? CpuTimeInProc(pid_) : cpu_at_end_;
 }
 
+bool Process::HasMapped(const std::string& name) const {
+  std::ifstream maps("/proc/" + std::to_string(pid_) + "/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
 ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env,
                    milliseconds timeout) {
   int out[2];

@@ -1,9 +1,8 @@
 #include "toolkit/mci/audio_output.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
+
+#include "toolkit/mci/media_libraries.h"
 
 namespace tk::mci {
 namespace {
@@ -14,13 +13,14 @@ constexpr int kStereo = 2;
 constexpr int kChunkFrames = 2048;
 
 bool OpenMixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  const SoundLibraries* sdl = Sound();
+  if (!sdl || sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No changes allowed: SDL converts, so the stream is always CD audio's format.
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kChunkFrames, nullptr, 0) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (sdl->Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kChunkFrames, nullptr, 0) != 0) {
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(1);
+  sdl->Mix_AllocateChannels(1);
   return true;
 }
 
@@ -28,16 +28,17 @@ bool OpenMixer() {
 
 AudioOutput::~AudioOutput() {
   if (!open_.value_or(false)) return;
-  Mix_SetPostMix(nullptr, nullptr);
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  const SoundLibraries& sdl = *Sound();
+  sdl.Mix_SetPostMix(nullptr, nullptr);
+  sdl.Mix_CloseAudio();
+  sdl.Mix_Quit();
+  sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioOutput::Open() {
   if (!open_) {
     open_ = OpenMixer();
-    if (*open_) Mix_SetPostMix(&AudioOutput::MixFeeds, this);
+    if (*open_) Sound()->Mix_SetPostMix(&AudioOutput::MixFeeds, this);
   }
   return *open_;
 }

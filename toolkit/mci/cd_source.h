@@ -3,20 +3,19 @@
 // through libcdio-paranoia, which reads drives and images alike.
 #pragma once
 
-#include <cdio/cdio.h>
-#include <cdio/paranoia/cdda.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "toolkit/mci/disc_layout.h"
+#include "toolkit/mci/media_libraries.h"
 
 namespace tk::mci {
 
 struct CdioCloser {
-  void operator()(CdIo_t* cdio) const { cdio_destroy(cdio); }
+  // A handle is opened only through the libraries, so they are there.
+  void operator()(CdIo_t* cdio) const { Cd()->cdio_destroy(cdio); }
 };
 using CdioHandle = std::unique_ptr<CdIo_t, CdioCloser>;
 

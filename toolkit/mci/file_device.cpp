@@ -3,23 +3,24 @@
 #include <optional>
 
 #include "toolkit/mci/file_check.h"
+#include "toolkit/mci/media_libraries.h"
 
 namespace tk::mci {
 
 Opened FileDevice::Open(AudioOutput& output, const std::string& path) {
   if (const std::int32_t code = CheckReadable(path); code != kOk) return {code, nullptr};
   if (!output.Open()) return {kErrWaveOutputsUnsuitable, nullptr};
-  Mix_Music* music = Mix_LoadMUS(path.c_str());
+  Mix_Music* music = Sound()->Mix_LoadMUS(path.c_str());
   if (!music) return {kErrInvalidFile, nullptr};
   return {kOk, std::make_unique<FileDevice>(output, music)};
 }
 
 FileDevice::~FileDevice() {
   if (OwnsStream()) {
-    Mix_HaltMusic();
+    sdl_.Mix_HaltMusic();
     output_.music_owner = nullptr;
   }
-  Mix_FreeMusic(music_);
+  sdl_.Mix_FreeMusic(music_);
 }
 
 // Without "from", play goes on from where a stop left it; a file that has
@@ -35,24 +36,24 @@ Reply FileDevice::Play(Words& words) {
   }
   if (!words.Empty()) return Failure(kErrUnrecognizedKeyword);
   if (!OwnsStream()) return PlayFrom(0);
-  if (Mix_PausedMusic()) Mix_ResumeMusic();
+  if (sdl_.Mix_PausedMusic()) sdl_.Mix_ResumeMusic();
   return {};
 }
 
 Reply FileDevice::PlayFrom(std::int64_t milliseconds) {
-  const double length = Mix_MusicDuration(music_);
+  const double length = sdl_.Mix_MusicDuration(music_);
   if (length >= 0 && static_cast<double>(milliseconds) > length * 1000) {
     return Failure(kErrOutOfRange);
   }
-  if (Mix_PlayMusic(music_, 1) != 0) return Failure(kErrInvalidFile);
+  if (sdl_.Mix_PlayMusic(music_, 1) != 0) return Failure(kErrInvalidFile);
   output_.music_owner = this;
-  if (milliseconds > 0) Mix_SetMusicPosition(static_cast<double>(milliseconds) / 1000);
+  if (milliseconds > 0) sdl_.Mix_SetMusicPosition(static_cast<double>(milliseconds) / 1000);
   return {};
 }
 
 Reply FileDevice::Stop(Words& words) {
   if (!words.Empty()) return Failure(kErrUnrecognizedKeyword);
-  if (Playing()) Mix_PauseMusic();
+  if (Playing()) sdl_.Mix_PauseMusic();
   return {};
 }
 
@@ -66,7 +67,7 @@ Reply FileDevice::Set(Words& words) {
 }
 
 bool FileDevice::Playing() const {
-  return OwnsStream() && Mix_PlayingMusic() && !Mix_PausedMusic();
+  return OwnsStream() && sdl_.Mix_PlayingMusic() && !sdl_.Mix_PausedMusic();
 }
 
 }  // namespace tk::mci

@@ -3,12 +3,11 @@
 // one file at a time: playing another device's file stops this one's.
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <string>
 
 #include "toolkit/mci/audio_output.h"
 #include "toolkit/mci/device.h"
+#include "toolkit/mci/media_libraries.h"
 
 namespace tk::mci {
 
@@ -33,6 +32,8 @@ class FileDevice final : public Device {
 
   AudioOutput& output_;
   Mix_Music* music_;
+  // A device is made only on an output that opened, so with the libraries.
+  const SoundLibraries& sdl_ = *Sound();
 };
 
 }  // namespace tk::mci

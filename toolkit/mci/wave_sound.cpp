@@ -4,6 +4,7 @@
 
 #include "toolkit/mci/file_check.h"
 #include "toolkit/mci/mci_codes.h"
+#include "toolkit/mci/media_libraries.h"
 
 namespace tk::mci {
 namespace {
@@ -23,9 +24,9 @@ bool IsWaveFile(const std::string& path) {
 bool WaveSound::Play(const std::string& path, bool loop) {
   Stop();
   if (CheckReadable(path) != kOk || !IsWaveFile(path) || !output_.Open()) return false;
-  chunk_ = Mix_LoadWAV(path.c_str());
+  chunk_ = Sound()->Mix_LoadWAV(path.c_str());
   if (!chunk_) return false;
-  if (Mix_PlayChannel(kChannel, chunk_, loop ? kForever : 0) < 0) {
+  if (Sound()->Mix_PlayChannel(kChannel, chunk_, loop ? kForever : 0) < 0) {
     Stop();
     return false;
   }
@@ -34,8 +35,9 @@ bool WaveSound::Play(const std::string& path, bool loop) {
 
 void WaveSound::Stop() {
   if (!chunk_) return;
-  Mix_HaltChannel(kChannel);
-  Mix_FreeChunk(chunk_);
+  const SoundLibraries& sdl = *Sound();
+  sdl.Mix_HaltChannel(kChannel);
+  sdl.Mix_FreeChunk(chunk_);
   chunk_ = nullptr;
 }
 

@@ -2,11 +2,10 @@
 // output's one channel. The file is read whole when it starts.
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <string>
 
 #include "toolkit/mci/audio_output.h"
+#include "toolkit/mci/media_libraries.h"
 
 namespace tk::mci {
 

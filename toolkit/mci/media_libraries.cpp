@@ -1,0 +1,58 @@
+#include "toolkit/mci/media_libraries.h"
+
+#include <dlfcn.h>
+
+#include <cstdio>
+
+namespace tk::mci {
+namespace {
+
+// SDL_mixer brings SDL, and libcdio-paranoia brings libcdio and its CD
+// reader: their functions are all found through the one library.
+constexpr char kSoundLibrary[] = "libSDL2_mixer-2.0.so.0";
+constexpr char kCdLibrary[] = "libcdio_paranoia.so.2";
+
+void* Open(const char* soname) {
+  void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+  if (!library) std::fprintf(stderr, "orvella: no music: %s\n", dlerror());
+  return library;
+}
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  if (!function) std::fprintf(stderr, "orvella: no music: %s\n", dlerror());
+  return function != nullptr;
+}
+
+#define ORVELLA_FIND(name) &&Find(library, #name, table.name)
+
+const SoundLibraries* LoadSound() {
+  static SoundLibraries table;
+  void* library = Open(kSoundLibrary);
+  const bool found = library ORVELLA_SOUND_FUNCTIONS(ORVELLA_FIND);
+  return found ? &table : nullptr;
+}
+
+const CdLibraries* LoadCd() {
+  static CdLibraries table;
+  void* library = Open(kCdLibrary);
+  const bool found = library ORVELLA_CD_FUNCTIONS(ORVELLA_FIND);
+  return found ? &table : nullptr;
+}
+
+#undef ORVELLA_FIND
+
+}  // namespace
+
+const SoundLibraries* Sound() {
+  static const SoundLibraries* const sound = LoadSound();
+  return sound;
+}
+
+const CdLibraries* Cd() {
+  static const CdLibraries* const cd = LoadCd();
+  return cd;
+}
+
+}  // namespace tk::mci
