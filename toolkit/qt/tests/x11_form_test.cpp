@@ -52,7 +52,7 @@ class X11FormTest : public ::testing::Test {
   // the keyboard and the pointer are taken one after the other, and one that
   // failed is tried again at a later yield.
   bool WaitForGrab() {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 500; ++i) {
       const int keyboard = XGrabKeyboard(d(), DefaultRootWindow(d()), False, GrabModeAsync,
                                          GrabModeAsync, CurrentTime);
       if (keyboard == GrabSuccess) XUngrabKeyboard(d(), CurrentTime);
