@@ -8,16 +8,13 @@
 
 #include <xcb/xcb.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <QApplication>
 #include <QScreen>
 
 #include "toolkit/numeric.h"
 #include "toolkit/posix/program_folder.h"
 #include "toolkit/posix/settings_folder.h"
+#include "toolkit/qt/leak_check.h"
 #include "toolkit/qt/text.h"
 #include "toolkit/qt/x11_instance.h"
 #include "toolkit/qt/x11_windows.h"
@@ -134,13 +131,7 @@ std::int64_t QtSystem::Microseconds() const {
 
 void QtSystem::End() {
   std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__)
-  // _Exit skips the leak check LeakSanitizer makes at exit; the sanitizer
-  // build makes it here, and a leak ends the program with its report. Not
-  // after the server went away: Qt's reader thread is then ending by itself,
-  // and the checker, stopping every thread, fails on one caught halfway out.
-  if (!ConnectionBroken()) __lsan_do_leak_check();
-#endif
+  CheckForLeaks();
   // A restart that fails ends the program as any other end.
   if (restart_) hack_->Restart();
   std::_Exit(0);
