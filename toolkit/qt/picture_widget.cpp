@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QTransform>
 
+#include "toolkit/qt/form_backdrop.h"
 #include "toolkit/qt/input.h"
+#include "toolkit/qt/x11_screen_paint.h"
 #include "toolkit/qt/x11_shape.h"
 
 namespace tk::qt {
@@ -14,9 +16,20 @@ PictureWidget::PictureWidget(const QImage& image, QWidget* form, DeviceScale sca
   // The image covers the widget, so Qt need not clear it first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  // On a backdrop the widget gets a window of its own, shaped, and puts its
+  // image there itself: its pixels are then the image's alone, not copied
+  // into the form's backing store as well. Where the server cannot shape
+  // windows, a mask cuts the widget to shape, which only painting through
+  // the backing store follows.
+  if (OnBackdrop(*this) && CanShapeWindows()) setAttribute(Qt::WA_PaintOnScreen);
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
+  if (testAttribute(Qt::WA_PaintOnScreen)) {
+    // Beside the shape the server shows the backdrop, in the form's colour.
+    PutOnScreen(*this, image_, scale_.Device(event->region()));
+    return;
+  }
   QPainter painter(this);
   const double ratio = scale_.Ratio();
   // One rectangle at a time: under a clip of many rectangles Qt would blend

@@ -33,6 +33,8 @@ class PictureWidget final : public QWidget {
   // Whether a point of the form, in its pixels, lies in the shape this
   // widget's own window has.
   bool ShapeHolds(const QPoint& on_form) const;
+  // Painting on the screen, the widget has no painter of Qt's.
+  QPaintEngine* paintEngine() const override { return nullptr; }
 
   InputHandlers handlers;
 

@@ -1,0 +1,26 @@
+// Painting straight on X windows, for widgets with windows of their own that
+// paint on the screen (Qt::WA_PaintOnScreen) rather than through Qt's backing
+// store.
+#pragma once
+
+#include <QColor>
+
+class QImage;
+class QRegion;
+class QWidget;
+
+namespace tk::qt {
+
+// Whether the program runs on an X display.
+bool OnX11();
+
+// Puts the image's pixels under the region, which is in the image's own
+// pixels, on the widget's window, the image's corner at the window's.
+void PutOnScreen(const QWidget& widget, const QImage& image, const QRegion& device_region);
+// Fills the region of the widget's own window with the window's background.
+void ClearOnScreen(const QWidget& widget, const QRegion& device_region);
+// The colour the X server fills the widget's window with wherever it is
+// exposed or cleared.
+void SetWindowBackground(QWidget& widget, const QColor& colour);
+
+}  // namespace tk::qt
