@@ -28,7 +28,9 @@ bool FormBackdrop::event(QEvent* event) {
   if (type == QEvent::WinIdChange || type == QEvent::PaletteChange || type == QEvent::Show) {
     SetWindowBackground(*this, palette().color(QPalette::Window));
   }
-  return QWidget::event(event);
+  const bool done = QWidget::event(event);
+  SyncWindowAfter(*event, *this);
+  return done;
 }
 
 void FormBackdrop::paintEvent(QPaintEvent* event) {

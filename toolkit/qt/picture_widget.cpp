@@ -83,6 +83,12 @@ void PictureWidget::SetWindowShape(const QRegion& shape, std::optional<QRect> el
   if (isVisible()) Shape();
 }
 
+bool PictureWidget::event(QEvent* event) {
+  const bool done = QWidget::event(event);
+  if (testAttribute(Qt::WA_PaintOnScreen)) SyncWindowAfter(*event, *this);
+  return done;
+}
+
 bool PictureWidget::ShapeHolds(const QPoint& on_form) const {
   return shape_ && internalWinId() && shape_->contains(mapFromParent(on_form));
 }

@@ -39,6 +39,7 @@ class PictureWidget final : public QWidget {
   InputHandlers handlers;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

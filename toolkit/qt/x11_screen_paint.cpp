@@ -1,5 +1,7 @@
 #include "toolkit/qt/x11_screen_paint.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegion>
@@ -42,6 +44,12 @@ void PutOnScreen(const QWidget& widget, const QImage& image, const QRegion& devi
   put->data = nullptr;
   XDestroyImage(put);
   XFlush(display);
+}
+
+void SyncWindowAfter(QEvent& event, const QWidget& widget) {
+  if (event.type() != QEvent::UpdateRequest) return;
+  QCoreApplication::postEvent(widget.window(), new QEvent(QEvent::UpdateRequest),
+                              Qt::LowEventPriority);
 }
 
 void ClearOnScreen(const QWidget& widget, const QRegion& device_region) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+class QEvent;
 class QImage;
 class QRegion;
 class QWidget;
@@ -17,6 +18,11 @@ bool OnX11();
 // Puts the image's pixels under the region, which is in the image's own
 // pixels, on the widget's window, the image's corner at the window's.
 void PutOnScreen(const QWidget& widget, const QImage& image, const QRegion& device_region);
+// Has the widget's window sync its backing store, after the widget, which
+// paints on the screen, was updated: Qt 6.4 takes the update request the
+// widget was posted for the window's own and sends the window none until it
+// is served, so the captions painted through the store would stop.
+void SyncWindowAfter(QEvent& event, const QWidget& widget);
 // Fills the region of the widget's own window with the window's background.
 void ClearOnScreen(const QWidget& widget, const QRegion& device_region);
 // The colour the X server fills the widget's window with wherever it is
