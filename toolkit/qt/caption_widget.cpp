@@ -13,7 +13,7 @@ CaptionWidget::CaptionWidget(QWidget* form) : QWidget(form) {
   // painted by the X server, not through the backing store: Qt must not move
   // the caption by copying it within the store, but draw it anew where it
   // goes and have the backdrop fill where it was.
-  setAttribute(Qt::WA_OpaquePaintEvent, !OnBackdrop(*this));
+  setAttribute(Qt::WA_OpaquePaintEvent, !IsBackdrop(form));
 }
 
 void CaptionWidget::SetText(const QString& text) {

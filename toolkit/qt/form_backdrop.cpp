@@ -46,8 +46,8 @@ void FormBackdrop::paintEvent(QPaintEvent* event) {
   }
 }
 
-bool OnBackdrop(const QWidget& widget) {
-  return dynamic_cast<const FormBackdrop*>(widget.parentWidget()) != nullptr;
+bool IsBackdrop(const QWidget* widget) {
+  return dynamic_cast<const FormBackdrop*>(widget) != nullptr;
 }
 
 }  // namespace tk::qt

@@ -22,7 +22,6 @@ class FormBackdrop final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// Whether the widget lies straight on a form's backdrop.
-bool OnBackdrop(const QWidget& widget);
+bool IsBackdrop(const QWidget* widget);
 
 }  // namespace tk::qt

@@ -21,7 +21,11 @@ PictureWidget::PictureWidget(const QImage& image, QWidget* form, DeviceScale sca
   // into the form's backing store as well. Where the server cannot shape
   // windows, a mask cuts the widget to shape, which only painting through
   // the backing store follows.
-  if (OnBackdrop(*this) && CanShapeWindows()) setAttribute(Qt::WA_PaintOnScreen);
+  if (PaintsOnScreenOn(form)) setAttribute(Qt::WA_PaintOnScreen);
+}
+
+bool PictureWidget::PaintsOnScreenOn(const QWidget* parent) {
+  return IsBackdrop(parent) && CanShapeWindows();
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {

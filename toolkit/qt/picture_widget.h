@@ -36,6 +36,9 @@ class PictureWidget final : public QWidget {
   // Painting on the screen, the widget has no painter of Qt's.
   QPaintEngine* paintEngine() const override { return nullptr; }
 
+  // Whether a widget on the parent puts its image on the screen itself.
+  static bool PaintsOnScreenOn(const QWidget* parent);
+
   InputHandlers handlers;
 
  protected:

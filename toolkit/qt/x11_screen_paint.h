@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 
 class QEvent;
 class QImage;
@@ -14,6 +15,11 @@ namespace tk::qt {
 
 // Whether the program runs on an X display.
 bool OnX11();
+
+// An RGB32 image whose pixels the X server reads straight from memory shared
+// with it (MIT-SHM), where it can, as Qt's own backing store does; otherwise
+// a plain image.
+QImage SharedImage(const QSize& size);
 
 // Puts the image's pixels under the region, which is in the image's own
 // pixels, on the widget's window, the image's corner at the window's.
