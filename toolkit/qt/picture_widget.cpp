@@ -13,15 +13,18 @@ namespace tk::qt {
 
 PictureWidget::PictureWidget(const QImage& image, QWidget* form, DeviceScale scale)
     : QWidget(form), image_(image), scale_(scale) {
-  // The image covers the widget, so Qt need not clear it first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   // On a backdrop the widget gets a window of its own, shaped, and puts its
   // image there itself: its pixels are then the image's alone, not copied
   // into the form's backing store as well. Where the server cannot shape
   // windows, a mask cuts the widget to shape, which only painting through
   // the backing store follows.
-  if (PaintsOnScreenOn(form)) setAttribute(Qt::WA_PaintOnScreen);
+  const bool on_screen = PaintsOnScreenOn(form);
+  if (on_screen) setAttribute(Qt::WA_PaintOnScreen);
+  // The image covers the widget, so Qt need not clear it first. Drawn through
+  // the store onto a backdrop, which the X server fills over where it is
+  // exposed, the widget is drawn again with the backdrop, as a caption is.
+  setAttribute(Qt::WA_OpaquePaintEvent, on_screen || !IsBackdrop(form));
 }
 
 bool PictureWidget::PaintsOnScreenOn(const QWidget* parent) {
