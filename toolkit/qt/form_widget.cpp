@@ -16,7 +16,7 @@ FormWidget::FormWidget() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
 }
 
 void FormWidget::UseBackdrop() {
-  // Qt fills nothing under it.
+  // The backdrop covers the form: Qt fills no colour under it.
   setAutoFillBackground(false);
   backdrop_ = new FormBackdrop(this);
 }

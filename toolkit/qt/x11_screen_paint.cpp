@@ -18,6 +18,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 
+#include "toolkit/qt/x11_rects.h"
+
 namespace tk::qt {
 namespace {
 
@@ -62,13 +64,7 @@ XImage* ImageFor(Display* display, const QImage& image, XShmSegmentInfo* segment
 // store puts: the server clips a put to the shaped disc at a cost of its
 // own, and the stars make a region of hundreds of rectangles.
 void PutShared(Display* display, ::Window window, XImage* put, const QRegion& region) {
-  std::vector<XRectangle> rects;
-  rects.reserve(static_cast<std::size_t>(region.rectCount()));
-  for (const QRect& r : region) {
-    rects.push_back({static_cast<short>(r.x()), static_cast<short>(r.y()),
-                     static_cast<unsigned short>(r.width()),
-                     static_cast<unsigned short>(r.height())});
-  }
+  std::vector<XRectangle> rects = XRectanglesOf(region);
   GC gc = XCreateGC(display, window, 0, nullptr);
   XSetClipRectangles(display, gc, 0, 0, rects.data(), static_cast<int>(rects.size()), YXBanded);
   const QRect bounds = region.boundingRect();
