@@ -4,11 +4,16 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "toolkit/qt/form_backdrop.h"
+
 namespace tk::qt {
 
 CaptionWidget::CaptionWidget(QWidget* form) : QWidget(form) {
-  // The image covers the widget, the form's colour included.
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The image covers the widget, the form's colour included. A backdrop is
+  // painted by the X server, not through the backing store: Qt must not move
+  // the caption by copying it within the store, but draw it anew where it
+  // goes and have the backdrop fill where it was.
+  setAttribute(Qt::WA_OpaquePaintEvent, !IsBackdrop(form));
 }
 
 void CaptionWidget::SetText(const QString& text) {

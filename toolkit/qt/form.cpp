@@ -30,6 +30,7 @@ QtForm::QtForm(const FormDesign& design, Handles& handles, TwipsPerPixel twips, 
   // Qt writes it to _NET_WM_NAME; WM_NAME is put right when the form shows.
   widget_->setWindowTitle(ToQString(design.caption));
   widget_->close_request = [this] { RequestClose(); };
+  if (display) widget_->UseBackdrop();
 }
 
 QtForm::~QtForm() { delete widget_; }
@@ -104,12 +105,12 @@ void QtForm::RequestClose() {
 XWindow QtForm::NativeWindow() const { return widget_ ? widget_->internalWinId() : 0; }
 
 PictureBox& QtForm::AddPictureBox(const PictureBoxDesign& design) {
-  boxes_.push_back(std::make_unique<QtPictureBox>(design, widget_, handles_, scale_));
+  boxes_.push_back(std::make_unique<QtPictureBox>(design, Content(), handles_, scale_));
   return *boxes_.back();
 }
 
 Label& QtForm::AddLabel(const LabelDesign& design) {
-  labels_.push_back(std::make_unique<QtLabel>(design, widget_));
+  labels_.push_back(std::make_unique<QtLabel>(design, Content()));
   return *labels_.back();
 }
 
@@ -119,7 +120,7 @@ Timer& QtForm::AddTimer(int interval_ms, std::function<void()> on_tick) {
 }
 
 StretchImage& QtForm::AddStretchImage(const StretchImageDesign& design) {
-  images_.push_back(std::make_unique<QtStretchImage>(design, widget_));
+  images_.push_back(std::make_unique<QtStretchImage>(design, Content()));
   return *images_.back();
 }
 

@@ -69,6 +69,8 @@ class QtForm final : public Form {
  private:
   // Whether the window lives inside another program's (a preview, a hack).
   bool Embedded() const;
+  // Where the controls go, or nullptr once the form is unloaded.
+  QWidget* Content() const { return widget_ ? widget_->Content() : nullptr; }
   // What X11 window managers read before the window is mapped.
   void TellWindowManager();
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "toolkit/qt/form_backdrop.h"
 #include "toolkit/qt/input.h"
 #include "toolkit/qt/picture_widget.h"
 
@@ -12,6 +13,16 @@ namespace tk::qt {
 FormWidget::FormWidget() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setMouseTracking(true);
   setAutoFillBackground(true);
+}
+
+void FormWidget::UseBackdrop() {
+  // The backdrop covers the form: Qt fills no colour under it.
+  setAutoFillBackground(false);
+  backdrop_ = new FormBackdrop(this);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* /*event*/) {
+  if (backdrop_) backdrop_->setGeometry(rect());
 }
 
 bool FormWidget::event(QEvent* event) {
@@ -35,7 +46,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 bool FormWidget::PassedToShapedChild(QMouseEvent& event) {
   const QPoint at = event.position().toPoint();
   auto* child = dynamic_cast<PictureWidget*>(childAt(at));
-  if (!child || child->parentWidget() != this || !child->ShapeHolds(at)) return false;
+  if (!child || child->parentWidget() != Content() || !child->ShapeHolds(at)) return false;
   QMouseEvent mapped(event.type(), child->mapFromParent(event.position()), event.scenePosition(),
                      event.globalPosition(), event.button(), event.buttons(), event.modifiers(),
                      event.pointingDevice());

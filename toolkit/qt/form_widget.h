@@ -14,6 +14,11 @@ class FormWidget final : public QWidget {
  public:
   FormWidget();
 
+  // Gives the form a backdrop for its controls (on X11).
+  void UseBackdrop();
+  // What the form's controls go on: the backdrop, or the form itself.
+  QWidget* Content() { return backdrop_ ? backdrop_ : this; }
+
   InputHandlers handlers;
   // A close asked for from outside (the window manager's close): the window
   // stays until the program unloads it.
@@ -24,12 +29,15 @@ class FormWidget final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Under the pointer grab the X server reports all input to the form's own
   // window, and Qt passes none of it to a child with a window of its own: the
   // form hands it to a shaped child under the pointer. True when it did.
   bool PassedToShapedChild(QMouseEvent& event);
+
+  QWidget* backdrop_ = nullptr;
 };
 
 }  // namespace tk::qt

@@ -8,12 +8,14 @@
 #include "toolkit/numeric.h"
 #include "toolkit/qt/image_view.h"
 #include "toolkit/qt/pictures.h"
+#include "toolkit/qt/x11_screen_paint.h"
 
 namespace tk::qt {
 namespace {
 
-QImage Filled(const QSize& size, Colour colour) {
-  QImage image(size, QImage::Format_RGB32);
+// An image that a box puts on the screen itself is shared with the X server.
+QImage Filled(const QSize& size, Colour colour, bool shared) {
+  QImage image = shared ? SharedImage(size) : QImage(size, QImage::Format_RGB32);
   image.fill(raster::ToPixel(colour));
   return image;
 }
@@ -48,7 +50,8 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
                            DeviceScale scale)
     : scale_(scale),
       size_(std::max(design.width, 0), std::max(design.height, 0)),
-      image_(Filled(scale_.Device(size_), design.back_colour)),
+      on_screen_(design.visible && PictureWidget::PaintsOnScreenOn(form)),
+      image_(Filled(scale_.Device(size_), design.back_colour, on_screen_)),
       back_colour_(design.back_colour),
       auto_redraw_(design.auto_redraw),
       dc_(handles.AddDeviceContext(this)) {
@@ -73,7 +76,7 @@ QtPictureBox::QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handle
 void QtPictureBox::Decode() const {
   if (picture_.empty()) return;
   image_ = BuiltInPicture(picture_, size_, scale_);
-  if (image_.isNull()) image_ = Filled(scale_.Device(size_), back_colour_);
+  if (image_.isNull()) image_ = Filled(scale_.Device(size_), back_colour_, on_screen_);
   picture_.clear();
   TookImage();
 }
@@ -81,7 +84,7 @@ void QtPictureBox::Decode() const {
 void QtPictureBox::Resize(int width, int height) {
   // What was drawn stays in the part both sizes share.
   const QSize size(std::max(width, 0), std::max(height, 0));
-  QImage resized = Filled(scale_.Device(size), back_colour_);
+  QImage resized = Filled(scale_.Device(size), back_colour_, on_screen_);
   const raster::View to = ViewOf(resized);
   raster::Copy(to, 0, 0, to.width, to.height, Pixels(), 0, 0);
   size_ = size;

@@ -72,6 +72,8 @@ class QtPictureBox final : public PictureBox {
 
   DeviceScale scale_;
   QSize size_;
+  // A visible box on a form's backdrop puts its image on the screen itself.
+  bool on_screen_;
   // The image, its view and what changed in it are made when a picture is
   // first needed, which may be in a call that only reads the box.
   mutable QImage image_;

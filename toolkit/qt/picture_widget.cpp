@@ -4,19 +4,39 @@
 #include <QPainter>
 #include <QTransform>
 
+#include "toolkit/qt/form_backdrop.h"
 #include "toolkit/qt/input.h"
+#include "toolkit/qt/x11_screen_paint.h"
 #include "toolkit/qt/x11_shape.h"
 
 namespace tk::qt {
 
 PictureWidget::PictureWidget(const QImage& image, QWidget* form, DeviceScale scale)
     : QWidget(form), image_(image), scale_(scale) {
-  // The image covers the widget, so Qt need not clear it first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  // On a backdrop the widget gets a window of its own, shaped, and puts its
+  // image there itself: its pixels are then the image's alone, not copied
+  // into the form's backing store as well. Where the server cannot shape
+  // windows, a mask cuts the widget to shape, which only painting through
+  // the backing store follows.
+  const bool on_screen = PaintsOnScreenOn(form);
+  if (on_screen) setAttribute(Qt::WA_PaintOnScreen);
+  // The image covers the widget, so Qt need not clear it first. Drawn through
+  // the store onto a backdrop, which the X server fills over where it is
+  // exposed, the widget is drawn again with the backdrop, as a caption is.
+  setAttribute(Qt::WA_OpaquePaintEvent, on_screen || !IsBackdrop(form));
+}
+
+bool PictureWidget::PaintsOnScreenOn(const QWidget* parent) {
+  return IsBackdrop(parent) && CanShapeWindows();
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {
+  if (testAttribute(Qt::WA_PaintOnScreen)) {
+    // Beside the shape the server shows the backdrop, in the form's colour.
+    PutOnScreen(*this, image_, scale_.Device(event->region()));
+    return;
+  }
   QPainter painter(this);
   const double ratio = scale_.Ratio();
   // One rectangle at a time: under a clip of many rectangles Qt would blend
@@ -68,6 +88,12 @@ void PictureWidget::SetWindowShape(const QRegion& shape, std::optional<QRect> el
     device_shape_ = QRegion(scale_.Device(*ellipse), QRegion::Ellipse);
   }
   if (isVisible()) Shape();
+}
+
+bool PictureWidget::event(QEvent* event) {
+  const bool done = QWidget::event(event);
+  if (testAttribute(Qt::WA_PaintOnScreen)) SyncWindowAfter(*event, *this);
+  return done;
 }
 
 bool PictureWidget::ShapeHolds(const QPoint& on_form) const {

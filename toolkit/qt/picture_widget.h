@@ -33,10 +33,16 @@ class PictureWidget final : public QWidget {
   // Whether a point of the form, in its pixels, lies in the shape this
   // widget's own window has.
   bool ShapeHolds(const QPoint& on_form) const;
+  // Painting on the screen, the widget has no painter of Qt's.
+  QPaintEngine* paintEngine() const override { return nullptr; }
+
+  // Whether a widget on the parent puts its image on the screen itself.
+  static bool PaintsOnScreenOn(const QWidget* parent);
 
   InputHandlers handlers;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -10,6 +10,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
+#include "toolkit/qt/x11_rects.h"
+
 namespace tk::qt {
 namespace {
 
@@ -41,14 +43,7 @@ void ShapeNativeChildInDevicePixels(QWidget& widget, const QRegion& shape) {
   Display* display = AppDisplay();
   if (!display) return;
   const XWindow window = widget.winId();
-  std::vector<XRectangle> rects;
-  rects.reserve(static_cast<std::size_t>(shape.rectCount()));
-  for (const QRect& r : shape) {
-    rects.push_back({static_cast<short>(r.x()), static_cast<short>(r.y()),
-                     static_cast<unsigned short>(r.width()),
-                     static_cast<unsigned short>(r.height())});
-  }
-  // A region's rectangles are in bands from the top, each band from the left.
+  std::vector<XRectangle> rects = XRectanglesOf(shape);
   XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, rects.data(),
                           static_cast<int>(rects.size()), ShapeSet, YXBanded);
   XFlush(display);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "toolkit/qt/tests/child_process.h"
+#include "toolkit/qt/tests/x11_tree.h"
 #include "toolkit/qt/tests/xvfb.h"
 #include "toolkit/qt/x11_shape.h"
 #include "toolkit/qt/x11_windows.h"
@@ -173,13 +174,14 @@ TEST_F(X11FormTest, MovementsReachTheControlUnderThePointer) {
 
 // The probe's box has the window region of a 100-pixel disc.
 TEST_F(X11FormTest, DiscIsAChildWindowShapedToItsEllipse) {
-  Window root = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  ASSERT_TRUE(XQueryTree(d(), window_, &root, &parent, &children, &count));
-  const std::vector<Window> windows(children, children + count);
-  if (children) XFree(children);
+  const std::vector<Window> backdrop = ChildWindows(d(), window_);
+  ASSERT_EQ(backdrop.size(), 1u) << "the controls lie on one backdrop";
+  XWindowAttributes form{};
+  XWindowAttributes under{};
+  ASSERT_TRUE(XGetWindowAttributes(d(), window_, &form));
+  ASSERT_TRUE(XGetWindowAttributes(d(), backdrop[0], &under));
+  EXPECT_EQ(QRect(under.x, under.y, under.width, under.height), QRect(0, 0, form.width, form.height));
+  const std::vector<Window> windows = ChildWindows(d(), backdrop[0]);
   ASSERT_EQ(windows.size(), 1u) << "the disc alone has a window of its own";
   XWindowAttributes disc{};
   ASSERT_TRUE(XGetWindowAttributes(d(), windows[0], &disc));

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 
 #include "toolkit/qt/tests/child_process.h"
+#include "toolkit/qt/tests/x11_tree.h"
 #include "toolkit/qt/tests/xvfb.h"
 #include "toolkit/qt/x11_shape.h"
 #include "toolkit/qt/x11_windows.h"
@@ -32,13 +33,10 @@ TEST(X11ScaledDisc, WindowIsShapedToTheEllipseInDevicePixels) {
   const XWindow form = FindX11Window(display.get(), "Orvellaの設定");
   ASSERT_NE(form, 0u);
 
-  Window root = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  ASSERT_TRUE(XQueryTree(display.get(), form, &root, &parent, &children, &count));
-  const std::vector<Window> windows(children, children + count);
-  if (children) XFree(children);
+  // The disc's window lies on the form's backdrop.
+  const std::vector<Window> backdrop = ChildWindows(display.get(), form);
+  ASSERT_EQ(backdrop.size(), 1u);
+  const std::vector<Window> windows = ChildWindows(display.get(), backdrop[0]);
   ASSERT_EQ(windows.size(), 1u);
   XWindowAttributes disc{};
   ASSERT_TRUE(XGetWindowAttributes(display.get(), windows[0], &disc));

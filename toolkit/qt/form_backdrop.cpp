@@ -1,0 +1,53 @@
+#include "toolkit/qt/form_backdrop.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+
+#include "toolkit/qt/device_scale.h"
+#include "toolkit/qt/x11_screen_paint.h"
+
+namespace tk::qt {
+
+FormBackdrop::FormBackdrop(QWidget* form) : QWidget(form) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NativeWindow);
+  setGeometry(form->rect());
+  show();
+}
+
+bool FormBackdrop::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  // Painting on the screen from when the window is made, not before: Qt
+  // gives the children of a widget that paints on the screen, once they are
+  // shown, windows of their own, and a caption with a window of its own is
+  // moved by the X server at every step of the ticker. The controls on the
+  // form are added before it is first shown.
+  if (type == QEvent::WinIdChange) setAttribute(Qt::WA_PaintOnScreen, internalWinId() != 0);
+  // A window made anew, or a new colour of the form, has the X server fill
+  // the colour in.
+  if (type == QEvent::WinIdChange || type == QEvent::PaletteChange || type == QEvent::Show) {
+    SetWindowBackground(*this, palette().color(QPalette::Window));
+  }
+  const bool done = QWidget::event(event);
+  SyncWindowAfter(*event, *this);
+  return done;
+}
+
+void FormBackdrop::paintEvent(QPaintEvent* event) {
+  // Where a control moved away, or what the server exposed (and filled).
+  ClearOnScreen(*this, DeviceScale(devicePixelRatio()).Device(event->region()));
+  // The controls drawn through the backing store into this window, which the
+  // server has just filled over, are drawn again.
+  for (QObject* object : children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    if (!child || child->isHidden() || child->internalWinId()) continue;
+    const QRegion under = event->region() & child->geometry();
+    if (!under.isEmpty()) child->update(under.translated(-child->pos()));
+  }
+}
+
+bool IsBackdrop(const QWidget* widget) {
+  return dynamic_cast<const FormBackdrop*>(widget) != nullptr;
+}
+
+}  // namespace tk::qt

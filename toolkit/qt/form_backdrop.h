@@ -1,0 +1,27 @@
+// The whole of a form on X11: a child window under all of the form's controls
+// whose background the X server fills with the form's colour. Qt paints it
+// nowhere, so that its backing store of the whole form holds only what the
+// controls drawn through it (the captions) cover, and the rest of the store's
+// pages are never touched: on a large screen that is most of the program's
+// memory. A picture box on it puts its image on its own window.
+#pragma once
+
+#include <QWidget>
+
+namespace tk::qt {
+
+class FormBackdrop final : public QWidget {
+ public:
+  explicit FormBackdrop(QWidget* form);
+
+  // Qt hands a widget that paints on the screen no painter of its own.
+  QPaintEngine* paintEngine() const override { return nullptr; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+bool IsBackdrop(const QWidget* widget);
+
+}  // namespace tk::qt
