@@ -68,9 +68,14 @@ class ScaledScreenshot {
         StartProgramWithSettings(display, "", {"/s"}, name + ".orvella", env);
     if (!saver->Started() || !WaitForSaverWindow(display, *saver)) return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + kFullPlanet;
+    // The globe grows to its full size as it arrives: it has arrived when its
+    // limb stays where it was in the last screenshot.
+    int limb_before = -1;
     while (std::chrono::steady_clock::now() < deadline) {
       std::optional<QImage> shot = Screenshot(display, name);
-      if (shot && FullPlanetAndName(*shot)) return shot;
+      const int limb = shot ? LeftLimb(*shot) : -1;
+      if (shot && FullPlanetAndName(*shot) && limb == limb_before) return shot;
+      limb_before = limb;
       SleepFor(milliseconds(300));
     }
     return std::nullopt;
@@ -85,6 +90,17 @@ class ScaledScreenshot {
 
   // The globe's lit left limb lies just inside its radius once the zoom has
   // ended; the name is at the top left from before the zoom on.
+  // The first lit column of the screen's middle row, looked for from a
+  // little outside the globe to the centre.
+  int LeftLimb(const QImage& shot) const {
+    const int y = shot.height() / 2;
+    for (int x = static_cast<int>(shot.width() / 2 - 1.1 * kGlobeRadius * run_.scale);
+         x < shot.width() / 2; ++x) {
+      if (Luminance(shot.pixel(x, y)) > 25) return x;
+    }
+    return -1;
+  }
+
   bool FullPlanetAndName(const QImage& shot) const {
     const double s = run_.scale;
     const QPoint inside(static_cast<int>(shot.width() / 2 - 0.96 * kGlobeRadius * s),

@@ -28,7 +28,7 @@ PictureWidget::PictureWidget(const QImage& image, QWidget* form, DeviceScale sca
 }
 
 bool PictureWidget::PaintsOnScreenOn(const QWidget* parent) {
-  return IsBackdrop(parent) && CanShapeWindows();
+  return IsBackdrop(parent) && CanShapeWindows() && PutsImagesAsTheyAre();
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {

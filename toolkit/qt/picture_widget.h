@@ -34,7 +34,9 @@ class PictureWidget final : public QWidget {
   // widget's own window has.
   bool ShapeHolds(const QPoint& on_form) const;
   // Painting on the screen, the widget has no painter of Qt's.
-  QPaintEngine* paintEngine() const override { return nullptr; }
+  QPaintEngine* paintEngine() const override {
+    return testAttribute(Qt::WA_PaintOnScreen) ? nullptr : QWidget::paintEngine();
+  }
 
   // Whether a widget on the parent puts its image on the screen itself.
   static bool PaintsOnScreenOn(const QWidget* parent);

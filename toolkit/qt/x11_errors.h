@@ -12,5 +12,7 @@ namespace tk::qt {
 // Runs the requests, swallowing their X errors, and waits for the server to
 // have answered them all.
 void IgnoringXErrors(Display* display, const std::function<void()>& requests);
+// The same, and whether the server answered them all without an error.
+bool WithoutXErrors(Display* display, const std::function<void()>& requests);
 
 }  // namespace tk::qt

@@ -18,6 +18,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 
+#include "toolkit/qt/x11_errors.h"
 #include "toolkit/qt/x11_rects.h"
 
 namespace tk::qt {
@@ -91,8 +92,10 @@ QImage SharedImage(const QSize& size) {
   void* pixels = shmat(segment.shmid, nullptr, 0);
   segment.shmaddr = static_cast<char*>(pixels);
   segment.readOnly = True;
-  const bool attached = pixels != reinterpret_cast<void*>(-1) && XShmAttach(display, &segment);
-  if (attached) XSync(display, False);
+  // A server elsewhere on the network has the extension but cannot reach
+  // this memory: it refuses the attach.
+  const bool attached = pixels != reinterpret_cast<void*>(-1) &&
+                        WithoutXErrors(display, [&] { XShmAttach(display, &segment); });
   // Marked for removal at once: the segment goes when both sides detach,
   // even if the program dies.
   shmctl(segment.shmid, IPC_RMID, nullptr);
@@ -105,7 +108,17 @@ QImage SharedImage(const QSize& size) {
                 QImage::Format_RGB32, Unshare, pixels);
 }
 
-bool OnX11() { return AppDisplay() != nullptr; }
+bool PutsImagesAsTheyAre() {
+  static const bool plain = [] {
+    Display* display = AppDisplay();
+    if (!display) return false;
+    const Visual* visual = DefaultVisual(display, DefaultScreen(display));
+    return DefaultDepth(display, DefaultScreen(display)) == 24 && visual->c_class == TrueColor &&
+           visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 &&
+           visual->blue_mask == 0xff;
+  }();
+  return plain;
+}
 
 void PutOnScreen(const QWidget& widget, const QImage& image, const QRegion& device_region) {
   Display* display = AppDisplay();
@@ -151,8 +164,13 @@ void ClearOnScreen(const QWidget& widget, const QRegion& device_region) {
 void SetWindowBackground(QWidget& widget, const QColor& colour) {
   Display* display = AppDisplay();
   if (!display || !widget.internalWinId()) return;
-  // A true-colour pixel is the colour's own red, green and blue.
-  XSetWindowBackground(display, widget.internalWinId(), colour.rgb() & 0xffffffu);
+  // The server's pixel for the colour, whatever the screen's depth.
+  XColor pixel{};
+  pixel.red = static_cast<unsigned short>(colour.red() * 257);
+  pixel.green = static_cast<unsigned short>(colour.green() * 257);
+  pixel.blue = static_cast<unsigned short>(colour.blue() * 257);
+  if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &pixel)) return;
+  XSetWindowBackground(display, widget.internalWinId(), pixel.pixel);
   XFlush(display);
 }
 

@@ -13,8 +13,10 @@ class QWidget;
 
 namespace tk::qt {
 
-// Whether the program runs on an X display.
-bool OnX11();
+// Whether the screen takes an RGB32 image's pixels as they are: 24-bit true
+// colour, red, green and blue in the image's order. Elsewhere the pixels go
+// through Qt's backing store, which converts them.
+bool PutsImagesAsTheyAre();
 
 // An RGB32 image whose pixels the X server reads straight from memory shared
 // with it (MIT-SHM), where it can, as Qt's own backing store does; otherwise
