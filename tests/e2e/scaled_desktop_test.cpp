@@ -334,6 +334,9 @@ TEST_F(ScaledDesktop, StarsAreTwoByTwoDevicePixels) {
       const QRgb bottom[] = {scaled->pixel(x, y + 1), scaled->pixel(x + 1, y + 1)};
       const auto lit = [](QRgb c) { return (c & 0xFFFFFF) != 0 && QColor(c) != kBackground; };
       if (!lit(top[0]) && !lit(top[1]) && !lit(bottom[0]) && !lit(bottom[1])) continue;
+      // The disc's edge steps by device pixels, and may cut a star there.
+      const auto beside = [](QRgb c) { return QColor(c) == kBackground; };
+      if (std::ranges::any_of(top, beside) || std::ranges::any_of(bottom, beside)) continue;
       ++stars;
       if (top[0] != top[1] || bottom[0] != bottom[1]) {
         ++split_in_a_row;

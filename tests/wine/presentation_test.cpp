@@ -111,7 +111,10 @@ TEST_F(WinePresentation, MakesNoGdiObjectsFromFrameToFrame) {
   const auto counts = GdiCounts(run.output);
   ASSERT_TRUE(counts.has_value()) << run.output;
   EXPECT_GT(counts->first, 0) << run.output;
-  EXPECT_EQ(counts->second, counts->first) << run.output;
+  // Some sixty frames are drawn between the two counts: a frame that kept an
+  // object would add as many. An object made once, when the show first needs
+  // it, may fall between them.
+  EXPECT_LE(counts->second - counts->first, 2) << run.output;
 }
 
 }  // namespace
