@@ -41,13 +41,18 @@ class XScreenSaverHost : public DisplayTest {
       if (!OnPath(tool))
         GTEST_SKIP() << "not installed: " << tool << " (bash scripts/deps.sh test)";
     }
-    place_ = OutputPath(TestName() + ".root");
-    fs::remove_all(place_);
+    // XScreenSaver runs no hack as root: the test then runs it as nobody, who
+    // must reach the prefix and the HOME wherever the checkout lies (under a
+    // 0700 /root, or a folder of mktemp's).
+    std::string place = "/tmp/orvella-xscreensaver-XXXXXX";
+    ASSERT_NE(mkdtemp(place.data()), nullptr) << "no folder under /tmp";
+    place_ = place;
+    fs::permissions(place_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
     prefix_ = place_ / "prefix";
     home_ = place_ / "home";
     fs::create_directories(home_);
-    // XScreenSaver runs no hack as root: the test then runs it as nobody,
-    // who must be able to keep its files in the HOME.
+    // Where nobody keeps its files.
     fs::permissions(home_, fs::perms::all);
     const ToolResult installed = RunTool(
         {"cmake", "--install", ORVELLA_BUILD_DIR, "--prefix", prefix_.string()}, {}, kInstalls);
@@ -56,6 +61,9 @@ class XScreenSaverHost : public DisplayTest {
 
   void TearDown() override {
     if (daemon_ && daemon_->Running()) Command({"-exit"});
+    daemon_.reset();
+    std::error_code ignored;
+    if (!place_.empty()) fs::remove_all(place_, ignored);
   }
 
   // The hack's name and command line, as its description gives them.
