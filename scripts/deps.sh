@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one purpose needs, and only those missing:
-#   deps.sh build | run | test | windows | package | fuzz
+#   deps.sh build | run | test | windows | package | fuzz | fresh
 set -euo pipefail
 
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
 # libcdio-dev, libcdio-paranoia-dev, libsdl2-mixer-dev: the music's CD and sound output.
-build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-dev
+# libgmock-dev: the end-to-end tests' matchers; a build with its tests needs it.
+build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-dev libgmock-dev
                 libbenchmark-dev fonts-ipafont-gothic pkg-config libcdio-dev
                 libcdio-paranoia-dev libsdl2-mixer-dev)
 # xdpyinfo (x11-utils) tells whether a display answers; Xvfb stands in when none does.
@@ -15,8 +16,11 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # xscreensaver is the host the hack is tested in. xrandr (x11-xserver-utils)
 # resizes the screen under the saver and cuts a virtual screen into two
 # monitors; xrdb, from the same package, gives a test's screen its Xft.dpi.
+# locales: the sources from which the tests make the Japanese locales they
+# need with localedef, in folders of their own. ImageMagick makes the icons
+# the install rules put in place.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
-               xscreensaver x11-xserver-utils)
+               xscreensaver x11-xserver-utils locales)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer
@@ -26,6 +30,10 @@ windows_packages=(cmake make g++-mingw-w64-x86-64 imagemagick wine wine64 locale
 # The Debian package: ImageMagick makes its icons, dpkg-shlibdeps (dpkg-dev,
 # through file) names its dependencies, lintian checks it.
 package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian)
+
+# The fresh-machine check: a minimal Debian made with debootstrap, into which
+# this checkout is cloned.
+fresh_packages=(debootstrap git)
 
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and the
 # libraries of the code they reach.
@@ -40,7 +48,8 @@ case "$purpose" in
   windows) wanted=("${windows_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
   fuzz) wanted=("${fuzz_packages[@]}") ;;
-  *) echo "usage: $0 build|run|test|windows|package|fuzz" >&2; exit 2 ;;
+  fresh) wanted=("${fresh_packages[@]}") ;;
+  *) echo "usage: $0 build|run|test|windows|package|fuzz|fresh" >&2; exit 2 ;;
 esac
 
 missing=()
