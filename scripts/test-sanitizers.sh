@@ -26,7 +26,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/leak-suppressions.txt:print_suppr
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 status=0
-ctest --test-dir build-asan --output-on-failure --timeout 300 "$@" || status=$?
+ctest --test-dir build-asan --output-on-failure --timeout 300 --parallel "$(nproc)" "$@" || status=$?
 for report in "$reports"/*; do
   [[ -e $report ]] || continue
   echo "==== $report" >&2

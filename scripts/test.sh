@@ -20,4 +20,4 @@ fi
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELLA_WERROR=ON \
       "-DORVELLA_WINDOWS_PROGRAM=$windows_program" "-DORVELLA_WINE_HELPERS=$wine_helpers"
 cmake --build build-test --parallel "$(nproc)"
-ctest --test-dir build-test --output-on-failure --timeout 300
+ctest --test-dir build-test --output-on-failure --timeout 300 --parallel "$(nproc)"
