@@ -16,20 +16,30 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELLA_WERROR=ON \
       -DORVELLA_SANITIZE=ON
 cmake --build build-asan --parallel "$(nproc)"
 
-reports=$PWD/build-asan/sanitizer-reports
+kept_reports=$PWD/build-asan/sanitizer-reports
 # The programs' logs are appended to: a finding of an earlier run would stay.
-rm -rf "$reports" build-asan/tests/e2e/shots
-mkdir -p "$reports"
+rm -rf "$kept_reports" build-asan/tests/e2e/shots
+# Some programs run as nobody, who must read the suppressions and write its
+# reports wherever the checkout lies (a 0700 home): both live under /tmp for
+# the run, and the reports are kept in build-asan afterwards.
+shared=$(mktemp -d /tmp/orvella-sanitizers.XXXXXX)
+trap 'rm -rf "$shared"' EXIT
+chmod 0755 "$shared"
+install -m 0644 scripts/leak-suppressions.txt "$shared/leak-suppressions.txt"
+reports=$shared/reports
+mkdir -m 1777 "$reports"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1\
 :strict_init_order=1:detect_stack_use_after_return=1:print_cmdline=1:log_path=$reports/asan"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/leak-suppressions.txt:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$shared/leak-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 status=0
 ctest --test-dir build-asan --output-on-failure --timeout 300 --parallel "$(nproc)" "$@" || status=$?
+mkdir -p "$kept_reports"
 for report in "$reports"/*; do
   [[ -e $report ]] || continue
-  echo "==== $report" >&2
+  cp "$report" "$kept_reports/"
+  echo "==== $kept_reports/${report##*/}" >&2
   cat "$report" >&2
   status=1
 done
