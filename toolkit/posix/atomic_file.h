@@ -20,11 +20,19 @@ struct FileCalls {
   int (*rename)(const char* from, const char* to) = ::rename;
 };
 
-// False when the file was left as it was. A new file gets the permissions a
+// Whether the file was replaced, and if not, why: the errno of the step that
+// failed, or EACCES for a file this rule refuses.
+struct ReplaceResult {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
+// A failure leaves the file as it was. A new file gets the permissions a
 // newly created file gets; a replaced one keeps its own. A file that may not
 // be written, or that has no write permission for anyone, is not replaced. A
 // symbolic link at the path stays: the file it leads to is replaced. The
 // temporary file is named after that file with ".tmp-<pid>-<n>" added.
-bool ReplaceFile(const std::string& path, std::string_view bytes, const FileCalls& calls = {});
+ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes,
+                          const FileCalls& calls = {});
 
 }  // namespace tk::posix
