@@ -76,6 +76,17 @@ int WriteRefusal(const std::string& path, const struct stat& status) {
   return ::access(path.c_str(), W_OK) == 0 ? 0 : LastError();
 }
 
+// Root saving a user's file leaves it the user's.
+bool TakeOwnerAndPermissions(int fd, const struct stat& old) {
+  struct stat now;
+  if (::fstat(fd, &now) != 0) return false;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    return false;
+  }
+  return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
 // Makes the rename itself last through a power cut; the file is in place
 // whether or not this succeeds.
 void SyncFolderOf(const std::string& path) {
@@ -97,13 +108,12 @@ ReplaceResult ReplaceFile(const std::string& link, std::string_view bytes,
   if (replacing) {
     if (const int refusal = WriteRefusal(path, old)) return {refusal};
   }
-  const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
-  const TempFile temp = CreateTemp(path, mode);
+  // A replacement stays its owner's alone until it has the old file's owner
+  // and permissions; a new file gets what the umask gives.
+  const TempFile temp = CreateTemp(path, replacing ? 0600 : 0666);
   if (temp.fd < 0) return {LastError()};
-  // The umask applied at creation must not change the permissions of a file
-  // that is only being rewritten.
-  bool whole = WriteAll(temp.fd, bytes, calls) && (!replacing || ::fchmod(temp.fd, mode) == 0) &&
-               ::fsync(temp.fd) == 0;
+  bool whole = WriteAll(temp.fd, bytes, calls) &&
+               (!replacing || TakeOwnerAndPermissions(temp.fd, old)) && ::fsync(temp.fd) == 0;
   int error = whole ? 0 : LastError();
   if (::close(temp.fd) != 0 && whole) error = LastError();
   if (error == 0 && calls.rename(temp.path.c_str(), path.c_str()) != 0) error = LastError();

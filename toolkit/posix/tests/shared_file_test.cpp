@@ -1,0 +1,100 @@
+// A settings file where other users can reach it: a program folder several
+// users write into, a sticky shared folder, a user's home that root saves in.
+// A save by one user never hands another user's file, or root's power, to
+// someone else.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "toolkit/posix/tests/other_users.h"
+#include "toolkit/posix/tests/temp_folder.h"
+
+namespace tk::posix {
+namespace {
+
+using testing::ReadBytes;
+using testing::SharedFolder;
+using testing::User;
+using testing::UserNamed;
+using testing::WriteBytes;
+
+struct stat StatusOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+// Root, nobody, and a third user for the files neither of them owns.
+class SharedFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give files to other users";
+    const auto nobody = UserNamed("nobody");
+    const auto daemon = UserNamed("daemon");
+    if (!nobody || !daemon) GTEST_SKIP() << "the system has no user nobody or daemon";
+    nobody_ = *nobody;
+    other_ = *daemon;
+  }
+
+  // A file with these bytes, owner and mode.
+  std::string Plant(const std::string& path, const User& owner, mode_t mode) const {
+    WriteBytes(path, "old");
+    EXPECT_EQ(::chown(path.c_str(), owner.uid, owner.gid), 0);
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+    return path;
+  }
+
+  const User root_{0, 0};
+  User nobody_{};
+  User other_{};
+  SharedFolder shared_;
+};
+
+// Root saving with a user's HOME leaves the file the user's, so that the
+// user's own later saves go on; a user who cannot give the new file the old
+// one's owner and group leaves the file alone.
+TEST_F(SharedFileTest, AReplacementKeepsTheOwnerAndGroupOrTheFileStays) {
+  const struct Case {
+    const char* name;
+    const User& writer;
+    const User& file_owner;
+    gid_t file_group;
+    mode_t mode;
+    int error;
+  } cases[] = {
+      {"root saves nobody's file", root_, nobody_, nobody_.gid, 0644, 0},
+      {"root saves a file of another group", root_, nobody_, other_.gid, 0640, 0},
+      {"nobody saves its own file", nobody_, nobody_, nobody_.gid, 0644, 0},
+      {"nobody saves a third user's file it may write", nobody_, other_, nobody_.gid, 0666, EPERM},
+      {"nobody saves its file of a group it is not in", nobody_, nobody_, other_.gid, 0666, EPERM},
+      {"nobody saves its file the group may write, its owner not", nobody_, nobody_, nobody_.gid,
+       0464, EACCES},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    // A folder the writer may make the temporary file in.
+    const std::string folder = shared_.Folder("home" + std::to_string(n++), c.writer, 0755);
+    const std::string file = Plant(folder + "/Orvella.ini", c.file_owner, c.mode);
+    ASSERT_EQ(::chown(file.c_str(), c.file_owner.uid, c.file_group), 0);
+    EXPECT_EQ(shared_.ReplaceAs(c.writer, file, "new"), c.error) << c.name;
+    const struct stat status = StatusOf(file);
+    EXPECT_EQ(status.st_uid, c.file_owner.uid) << c.name;
+    EXPECT_EQ(status.st_gid, c.file_group) << c.name;
+    EXPECT_EQ(status.st_mode & 07777, c.mode) << c.name;
+    EXPECT_EQ(ReadBytes(file), c.error == 0 ? "new" : "old") << c.name;
+  }
+}
+
+TEST_F(SharedFileTest, AfterRootsSaveTheUsersOwnSaveGoesOn) {
+  const std::string home = shared_.Folder("home", nobody_, 0755);
+  const std::string file = Plant(home + "/Orvella.ini", nobody_, 0644);
+  ASSERT_EQ(shared_.ReplaceAs(root_, file, "root's"), 0);
+  EXPECT_EQ(shared_.ReplaceAs(nobody_, file, "nobody's"), 0);
+  EXPECT_EQ(ReadBytes(file), "nobody's");
+}
+
+}  // namespace
+}  // namespace tk::posix
