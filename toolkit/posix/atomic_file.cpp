@@ -76,7 +76,10 @@ int WriteRefusal(const std::string& path, const struct stat& status) {
   return ::access(path.c_str(), W_OK) == 0 ? 0 : LastError();
 }
 
-// Root saving a user's file leaves it the user's.
+// Root saving a user's file leaves it the user's. The permissions never carry
+// the set-user-ID, set-group-ID or sticky bits: a program planted under the
+// settings file's name would otherwise come out of root's save as a program
+// that runs as root.
 bool TakeOwnerAndPermissions(int fd, const struct stat& old) {
   struct stat now;
   if (::fstat(fd, &now) != 0) return false;
@@ -84,7 +87,7 @@ bool TakeOwnerAndPermissions(int fd, const struct stat& old) {
       ::fchown(fd, old.st_uid, old.st_gid) != 0) {
     return false;
   }
-  return ::fchmod(fd, old.st_mode & 07777) == 0;
+  return ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
 // Makes the rename itself last through a power cut; the file is in place

@@ -29,7 +29,8 @@ struct ReplaceResult {
 
 // A failure leaves the file as it was. A new file gets the permissions a
 // newly created file gets; a replaced one keeps its owner, its group and its
-// permissions. A file whose owner and group the user cannot give the new
+// read, write and execute permissions, and loses any set-user-ID, set-group-ID
+// or sticky bit. A file whose owner and group the user cannot give the new
 // one, that may not be written, or that has no write permission for anyone,
 // is not replaced. A symbolic link at the path stays: the file it leads to is
 // replaced. The temporary file is named after that file with ".tmp-<pid>-<n>"

@@ -53,6 +53,27 @@ class SharedFileTest : public ::testing::Test {
   SharedFolder shared_;
 };
 
+// Whoever saves, the result never runs as anyone but its caller: a program
+// copied under the settings file's name keeps its owner and its rwx bits only.
+TEST_F(SharedFileTest, AReplacementNeverCarriesTheSetIdOrStickyBits) {
+  const std::string folder = shared_.Folder("program", nobody_, 0755);
+  const struct {
+    mode_t mode;
+    mode_t kept;
+  } cases[] = {{04777, 0777}, {02755, 0755}, {06755, 0755}, {01777, 0777}, {07644, 0644}};
+  for (const User& writer : {root_, nobody_}) {
+    for (const auto& c : cases) {
+      const std::string file = Plant(folder + "/Orvella.ini", nobody_, c.mode);
+      ASSERT_EQ(StatusOf(file).st_mode & 07777, c.mode);
+      EXPECT_EQ(shared_.ReplaceAs(writer, file, "new"), 0) << std::oct << c.mode;
+      const struct stat status = StatusOf(file);
+      EXPECT_EQ(status.st_mode & 07777, c.kept) << writer.uid << " " << std::oct << c.mode;
+      EXPECT_EQ(status.st_uid, nobody_.uid) << std::oct << c.mode;
+      EXPECT_EQ(ReadBytes(file), "new");
+    }
+  }
+}
+
 // Root saving with a user's HOME leaves the file the user's, so that the
 // user's own later saves go on; a user who cannot give the new file the old
 // one's owner and group leaves the file alone.
