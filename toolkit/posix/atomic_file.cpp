@@ -46,6 +46,21 @@ bool WriteAll(int fd, std::string_view bytes, const FileCalls& calls) {
   return true;
 }
 
+// The rule the kernel applies when fs.protected_symlinks is on, kept here for
+// the machines where it is off: in a sticky folder anyone may write into, a
+// link is followed only when it belongs to the one who follows it or to the
+// folder's owner. Anyone else's link there may have been planted to turn
+// root's write onto a file of root's.
+bool MayFollow(const std::string& link) {
+  struct stat link_status;
+  struct stat folder_status;
+  if (::lstat(link.c_str(), &link_status) != 0) return false;
+  if (::stat(FolderOf(link).c_str(), &folder_status) != 0) return false;
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (folder_status.st_mode & kShared) != kShared || link_status.st_uid == ::geteuid() ||
+         link_status.st_uid == folder_status.st_uid;
+}
+
 struct Target {
   std::string path;
   int error = 0;
@@ -53,13 +68,14 @@ struct Target {
 
 // Where the bytes go: a symbolic link, or a chain of them, is followed to the
 // file it names, so that the link stays as it is. Nothing for a chain that
-// loops.
+// loops, or that passes a link the rule above does not follow.
 Target FinalTarget(std::string path) {
   for (int links = 0; links < 40; ++links) {
     char target[PATH_MAX];
     const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
     if (length < 0) return {path};  // no link: the file itself, or nothing yet
     if (static_cast<std::size_t>(length) >= sizeof target) return {{}, ENAMETOOLONG};
+    if (!MayFollow(path)) return {{}, EACCES};
     const std::string_view name(target, static_cast<std::size_t>(length));
     const std::size_t slash = path.rfind('/');
     path = name.starts_with('/') || slash == std::string::npos

@@ -33,8 +33,9 @@ struct ReplaceResult {
 // or sticky bit. A file whose owner and group the user cannot give the new
 // one, that may not be written, or that has no write permission for anyone,
 // is not replaced. A symbolic link at the path stays: the file it leads to is
-// replaced. The temporary file is named after that file with ".tmp-<pid>-<n>"
-// added.
+// replaced, except that a link in a sticky folder anyone may write into is
+// followed only when it is the user's own or the folder owner's. The
+// temporary file is named after that file with ".tmp-<pid>-<n>" added.
 ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes,
                           const FileCalls& calls = {});
 

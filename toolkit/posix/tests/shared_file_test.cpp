@@ -74,6 +74,57 @@ TEST_F(SharedFileTest, AReplacementNeverCarriesTheSetIdOrStickyBits) {
   }
 }
 
+// The kernel's rule for links in sticky folders anyone may write into: a link
+// there is followed only when it is the writer's own or the folder owner's.
+TEST_F(SharedFileTest, ALinkInAStickyFolderIsFollowedOnlyWhereTheKernelsRuleWould) {
+  struct Case {
+    const char* name;
+    const User& writer;
+    mode_t folder_mode;
+    const User& folder_owner;
+    const User& link_owner;
+    bool followed;
+  } cases[] = {
+      {"root, nobody's link in root's /tmp", root_, 01777, root_, nobody_, false},
+      {"root, own link in /tmp", root_, 01777, root_, root_, true},
+      {"root, the folder owner's link", root_, 01777, nobody_, nobody_, true},
+      {"root, not sticky", root_, 0777, root_, nobody_, true},
+      {"root, sticky, not world-writable", root_, 01775, root_, nobody_, true},
+      {"root, a plain folder", root_, 0755, root_, nobody_, true},
+      {"nobody, a third user's link", nobody_, 01777, root_, other_, false},
+      {"nobody, a third user's link, folder of a third", nobody_, 01777, other_, root_, false},
+      {"nobody, own link", nobody_, 01777, root_, nobody_, true},
+      {"nobody, the folder owner's link", nobody_, 01777, root_, root_, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string tag = std::to_string(n++);
+    // The target lies where its owner, the writer, may make the temporary file.
+    const std::string targets = shared_.Folder("targets" + tag, c.writer, 0755);
+    const std::string target = Plant(targets + "/real.ini", c.writer, 0644);
+    const std::string links = shared_.Folder("links" + tag, c.folder_owner, c.folder_mode);
+    const std::string link = links + "/Orvella.ini";
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), c.link_owner.uid, c.link_owner.gid), 0);
+
+    EXPECT_EQ(shared_.ReplaceAs(c.writer, link, "new"), c.followed ? 0 : EACCES) << c.name;
+    EXPECT_EQ(ReadBytes(target), c.followed ? "new" : "old") << c.name;
+    EXPECT_TRUE(S_ISLNK(StatusOf(link).st_mode)) << c.name;
+  }
+}
+
+// A link in the middle of a chain is held to the rule as the first one is.
+TEST_F(SharedFileTest, APlantedLinkFurtherDownAChainStopsTheWrite) {
+  const std::string target = Plant(shared_.File("real.ini"), root_, 0600);
+  const std::string sticky = shared_.Folder("sticky", root_, 01777);
+  ASSERT_EQ(::symlink(target.c_str(), (sticky + "/planted.ini").c_str()), 0);
+  ASSERT_EQ(::lchown((sticky + "/planted.ini").c_str(), nobody_.uid, nobody_.gid), 0);
+  const std::string own = shared_.File("Orvella.ini");
+  ASSERT_EQ(::symlink((sticky + "/planted.ini").c_str(), own.c_str()), 0);
+  EXPECT_EQ(shared_.ReplaceAs(root_, own, "new"), EACCES);
+  EXPECT_EQ(ReadBytes(target), "old");
+}
+
 // Root saving with a user's HOME leaves the file the user's, so that the
 // user's own later saves go on; a user who cannot give the new file the old
 // one's owner and group leaves the file alone.
