@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <climits>
 
+#include "toolkit/posix/folder_owner.h"
+
 namespace tk::posix {
 namespace {
 
@@ -17,11 +19,6 @@ struct TempFile {
 // The reason the last call failed; some calls that fail (a write of no bytes)
 // leave errno as it was.
 int LastError() { return errno != 0 ? errno : EIO; }
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // Tries a few names, since one may be left over from a run that crashed.
 TempFile CreateTemp(const std::string& target, mode_t mode) {
@@ -132,7 +129,9 @@ ReplaceResult ReplaceFile(const std::string& link, std::string_view bytes,
   const TempFile temp = CreateTemp(path, replacing ? 0600 : 0666);
   if (temp.fd < 0) return {LastError()};
   bool whole = WriteAll(temp.fd, bytes, calls) &&
-               (!replacing || TakeOwnerAndPermissions(temp.fd, old)) && ::fsync(temp.fd) == 0;
+               (replacing ? TakeOwnerAndPermissions(temp.fd, old)
+                          : TakeFolderOwner(temp.fd, temp.path)) &&
+               ::fsync(temp.fd) == 0;
   int error = whole ? 0 : LastError();
   if (::close(temp.fd) != 0 && whole) error = LastError();
   if (error == 0 && calls.rename(temp.path.c_str(), path.c_str()) != 0) error = LastError();

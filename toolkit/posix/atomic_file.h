@@ -28,14 +28,16 @@ struct ReplaceResult {
 };
 
 // A failure leaves the file as it was. A new file gets the permissions a
-// newly created file gets; a replaced one keeps its owner, its group and its
-// read, write and execute permissions, and loses any set-user-ID, set-group-ID
-// or sticky bit. A file whose owner and group the user cannot give the new
-// one, that may not be written, or that has no write permission for anyone,
-// is not replaced. A symbolic link at the path stays: the file it leads to is
-// replaced, except that a link in a sticky folder anyone may write into is
-// followed only when it is the user's own or the folder owner's. The
-// temporary file is named after that file with ".tmp-<pid>-<n>" added.
+// newly created file gets, and the folder's owner and group when root makes
+// it in a folder of another user's (see folder_owner.h); a replaced one
+// keeps its owner, its group and its read, write and execute permissions,
+// and loses any set-user-ID, set-group-ID or sticky bit. A file whose owner
+// and group the user cannot give the new one, that may not be written, or
+// that has no write permission for anyone, is not replaced. A symbolic link
+// at the path stays: the file it leads to is replaced, except that a link in
+// a sticky folder anyone may write into is followed only when it is the
+// user's own or the folder owner's. The temporary file is named after that
+// file with ".tmp-<pid>-<n>" added.
 ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes,
                           const FileCalls& calls = {});
 

@@ -1,11 +1,23 @@
 #include "toolkit/posix/settings_profile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
+#include "toolkit/posix/folder_owner.h"
+
 namespace tk::posix {
 namespace {
+
+bool TakeOwnerOfParent(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool given = TakeFolderOwner(fd, folder);
+  ::close(fd);
+  return given;
+}
 
 // Every folder of the path that is missing, each 0700, as the XDG base
 // directory rules ask: on a new account not even ~/.config exists. False,
@@ -13,7 +25,11 @@ namespace {
 bool MakeFolders(const std::string& path) {
   for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
     const std::string folder = path.substr(0, end);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+      if (!TakeOwnerOfParent(folder)) return false;
+    } else if (errno != EEXIST) {
+      return false;
+    }
     if (end == std::string::npos) return true;
   }
 }

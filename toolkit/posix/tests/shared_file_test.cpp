@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string>
 
+#include "toolkit/posix/settings_profile.h"
 #include "toolkit/posix/tests/other_users.h"
 #include "toolkit/posix/tests/temp_folder.h"
 
@@ -19,6 +20,7 @@ using testing::ReadBytes;
 using testing::SharedFolder;
 using testing::User;
 using testing::UserNamed;
+using testing::Widen;
 using testing::WriteBytes;
 
 struct stat StatusOf(const std::string& path) {
@@ -166,6 +168,51 @@ TEST_F(SharedFileTest, AfterRootsSaveTheUsersOwnSaveGoesOn) {
   ASSERT_EQ(shared_.ReplaceAs(root_, file, "root's"), 0);
   EXPECT_EQ(shared_.ReplaceAs(nobody_, file, "nobody's"), 0);
   EXPECT_EQ(ReadBytes(file), "nobody's");
+}
+
+// Root saving with a user's HOME makes the file in the user's folder: it is
+// the user's, for the user's own later saves to go on.
+TEST_F(SharedFileTest, ANewFileMadeByRootInAnotherUsersFolderIsThatUsers) {
+  const struct Case {
+    const char* name;
+    const User& writer;
+    const User& folder_owner;
+    mode_t folder_mode;
+    const User& file_owner;
+  } cases[] = {
+      {"root in nobody's folder", root_, nobody_, 0755, nobody_},
+      {"root in a third user's folder", root_, other_, 0755, other_},
+      {"root in its own folder", root_, root_, 0755, root_},
+      {"nobody in root's folder anyone may write", nobody_, root_, 0777, nobody_},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string folder =
+        shared_.Folder("new" + std::to_string(n++), c.folder_owner, c.folder_mode);
+    const std::string file = folder + "/Orvella.ini";
+    EXPECT_EQ(shared_.ReplaceAs(c.writer, file, "new"), 0) << c.name;
+    const struct stat status = StatusOf(file);
+    EXPECT_EQ(status.st_uid, c.file_owner.uid) << c.name;
+    EXPECT_EQ(status.st_gid, c.file_owner.gid) << c.name;
+    EXPECT_EQ(shared_.ReplaceAs(c.file_owner, file, "newer"), 0) << c.name;
+    EXPECT_EQ(ReadBytes(file), "newer") << c.name;
+  }
+}
+
+// So are the settings folders root makes there: a root-owned ~/.config would
+// shut the user out of every program's settings.
+TEST_F(SharedFileTest, TheSettingsFoldersRootMakesInAUsersHomeAreTheUsers) {
+  const std::string home = shared_.Folder("home", nobody_, 0755);
+  const std::string folder = home + "/.config/orvella";
+  SettingsProfile profile{Widen(folder), CodePage("UTF-8")};
+  ASSERT_TRUE(profile.WriteString(u"Section", u"Key", u"1", Widen(folder + "/Orvella.ini")));
+  for (const std::string& made : {home + "/.config", folder, folder + "/Orvella.ini"}) {
+    const struct stat status = StatusOf(made);
+    EXPECT_EQ(status.st_uid, nobody_.uid) << made;
+    EXPECT_EQ(status.st_gid, nobody_.gid) << made;
+  }
+  EXPECT_EQ(StatusOf(folder).st_mode & 07777, 0700u);
+  EXPECT_EQ(shared_.ReplaceAs(nobody_, folder + "/Orvella.ini", "nobody's"), 0);
 }
 
 }  // namespace
