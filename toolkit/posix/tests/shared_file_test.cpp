@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
 #include "toolkit/posix/settings_profile.h"
@@ -39,6 +40,8 @@ class SharedFileTest : public ::testing::Test {
     if (!nobody || !daemon) GTEST_SKIP() << "the system has no user nobody or daemon";
     nobody_ = *nobody;
     other_ = *daemon;
+    // Only now: a user other than root may not reach the tool to copy.
+    shared_ = std::make_unique<SharedFolder>();
   }
 
   // A file with these bytes, owner and mode.
@@ -52,13 +55,13 @@ class SharedFileTest : public ::testing::Test {
   const User root_{0, 0};
   User nobody_{};
   User other_{};
-  SharedFolder shared_;
+  std::unique_ptr<SharedFolder> shared_;
 };
 
 // Whoever saves, the result never runs as anyone but its caller: a program
 // copied under the settings file's name keeps its owner and its rwx bits only.
 TEST_F(SharedFileTest, AReplacementNeverCarriesTheSetIdOrStickyBits) {
-  const std::string folder = shared_.Folder("program", nobody_, 0755);
+  const std::string folder = shared_->Folder("program", nobody_, 0755);
   const struct {
     mode_t mode;
     mode_t kept;
@@ -67,7 +70,7 @@ TEST_F(SharedFileTest, AReplacementNeverCarriesTheSetIdOrStickyBits) {
     for (const auto& c : cases) {
       const std::string file = Plant(folder + "/Orvella.ini", nobody_, c.mode);
       ASSERT_EQ(StatusOf(file).st_mode & 07777, c.mode);
-      EXPECT_EQ(shared_.ReplaceAs(writer, file, "new"), 0) << std::oct << c.mode;
+      EXPECT_EQ(shared_->ReplaceAs(writer, file, "new"), 0) << std::oct << c.mode;
       const struct stat status = StatusOf(file);
       EXPECT_EQ(status.st_mode & 07777, c.kept) << writer.uid << " " << std::oct << c.mode;
       EXPECT_EQ(status.st_uid, nobody_.uid) << std::oct << c.mode;
@@ -102,14 +105,14 @@ TEST_F(SharedFileTest, ALinkInAStickyFolderIsFollowedOnlyWhereTheKernelsRuleWoul
   for (const Case& c : cases) {
     const std::string tag = std::to_string(n++);
     // The target lies where its owner, the writer, may make the temporary file.
-    const std::string targets = shared_.Folder("targets" + tag, c.writer, 0755);
+    const std::string targets = shared_->Folder("targets" + tag, c.writer, 0755);
     const std::string target = Plant(targets + "/real.ini", c.writer, 0644);
-    const std::string links = shared_.Folder("links" + tag, c.folder_owner, c.folder_mode);
+    const std::string links = shared_->Folder("links" + tag, c.folder_owner, c.folder_mode);
     const std::string link = links + "/Orvella.ini";
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
     ASSERT_EQ(::lchown(link.c_str(), c.link_owner.uid, c.link_owner.gid), 0);
 
-    EXPECT_EQ(shared_.ReplaceAs(c.writer, link, "new"), c.followed ? 0 : EACCES) << c.name;
+    EXPECT_EQ(shared_->ReplaceAs(c.writer, link, "new"), c.followed ? 0 : EACCES) << c.name;
     EXPECT_EQ(ReadBytes(target), c.followed ? "new" : "old") << c.name;
     EXPECT_TRUE(S_ISLNK(StatusOf(link).st_mode)) << c.name;
   }
@@ -117,13 +120,13 @@ TEST_F(SharedFileTest, ALinkInAStickyFolderIsFollowedOnlyWhereTheKernelsRuleWoul
 
 // A link in the middle of a chain is held to the rule as the first one is.
 TEST_F(SharedFileTest, APlantedLinkFurtherDownAChainStopsTheWrite) {
-  const std::string target = Plant(shared_.File("real.ini"), root_, 0600);
-  const std::string sticky = shared_.Folder("sticky", root_, 01777);
+  const std::string target = Plant(shared_->File("real.ini"), root_, 0600);
+  const std::string sticky = shared_->Folder("sticky", root_, 01777);
   ASSERT_EQ(::symlink(target.c_str(), (sticky + "/planted.ini").c_str()), 0);
   ASSERT_EQ(::lchown((sticky + "/planted.ini").c_str(), nobody_.uid, nobody_.gid), 0);
-  const std::string own = shared_.File("Orvella.ini");
+  const std::string own = shared_->File("Orvella.ini");
   ASSERT_EQ(::symlink((sticky + "/planted.ini").c_str(), own.c_str()), 0);
-  EXPECT_EQ(shared_.ReplaceAs(root_, own, "new"), EACCES);
+  EXPECT_EQ(shared_->ReplaceAs(root_, own, "new"), EACCES);
   EXPECT_EQ(ReadBytes(target), "old");
 }
 
@@ -150,10 +153,10 @@ TEST_F(SharedFileTest, AReplacementKeepsTheOwnerAndGroupOrTheFileStays) {
   int n = 0;
   for (const Case& c : cases) {
     // A folder the writer may make the temporary file in.
-    const std::string folder = shared_.Folder("home" + std::to_string(n++), c.writer, 0755);
+    const std::string folder = shared_->Folder("home" + std::to_string(n++), c.writer, 0755);
     const std::string file = Plant(folder + "/Orvella.ini", c.file_owner, c.mode);
     ASSERT_EQ(::chown(file.c_str(), c.file_owner.uid, c.file_group), 0);
-    EXPECT_EQ(shared_.ReplaceAs(c.writer, file, "new"), c.error) << c.name;
+    EXPECT_EQ(shared_->ReplaceAs(c.writer, file, "new"), c.error) << c.name;
     const struct stat status = StatusOf(file);
     EXPECT_EQ(status.st_uid, c.file_owner.uid) << c.name;
     EXPECT_EQ(status.st_gid, c.file_group) << c.name;
@@ -163,10 +166,10 @@ TEST_F(SharedFileTest, AReplacementKeepsTheOwnerAndGroupOrTheFileStays) {
 }
 
 TEST_F(SharedFileTest, AfterRootsSaveTheUsersOwnSaveGoesOn) {
-  const std::string home = shared_.Folder("home", nobody_, 0755);
+  const std::string home = shared_->Folder("home", nobody_, 0755);
   const std::string file = Plant(home + "/Orvella.ini", nobody_, 0644);
-  ASSERT_EQ(shared_.ReplaceAs(root_, file, "root's"), 0);
-  EXPECT_EQ(shared_.ReplaceAs(nobody_, file, "nobody's"), 0);
+  ASSERT_EQ(shared_->ReplaceAs(root_, file, "root's"), 0);
+  EXPECT_EQ(shared_->ReplaceAs(nobody_, file, "nobody's"), 0);
   EXPECT_EQ(ReadBytes(file), "nobody's");
 }
 
@@ -188,13 +191,13 @@ TEST_F(SharedFileTest, ANewFileMadeByRootInAnotherUsersFolderIsThatUsers) {
   int n = 0;
   for (const Case& c : cases) {
     const std::string folder =
-        shared_.Folder("new" + std::to_string(n++), c.folder_owner, c.folder_mode);
+        shared_->Folder("new" + std::to_string(n++), c.folder_owner, c.folder_mode);
     const std::string file = folder + "/Orvella.ini";
-    EXPECT_EQ(shared_.ReplaceAs(c.writer, file, "new"), 0) << c.name;
+    EXPECT_EQ(shared_->ReplaceAs(c.writer, file, "new"), 0) << c.name;
     const struct stat status = StatusOf(file);
     EXPECT_EQ(status.st_uid, c.file_owner.uid) << c.name;
     EXPECT_EQ(status.st_gid, c.file_owner.gid) << c.name;
-    EXPECT_EQ(shared_.ReplaceAs(c.file_owner, file, "newer"), 0) << c.name;
+    EXPECT_EQ(shared_->ReplaceAs(c.file_owner, file, "newer"), 0) << c.name;
     EXPECT_EQ(ReadBytes(file), "newer") << c.name;
   }
 }
@@ -202,7 +205,7 @@ TEST_F(SharedFileTest, ANewFileMadeByRootInAnotherUsersFolderIsThatUsers) {
 // So are the settings folders root makes there: a root-owned ~/.config would
 // shut the user out of every program's settings.
 TEST_F(SharedFileTest, TheSettingsFoldersRootMakesInAUsersHomeAreTheUsers) {
-  const std::string home = shared_.Folder("home", nobody_, 0755);
+  const std::string home = shared_->Folder("home", nobody_, 0755);
   const std::string folder = home + "/.config/orvella";
   SettingsProfile profile{Widen(folder), CodePage("UTF-8")};
   ASSERT_TRUE(profile.WriteString(u"Section", u"Key", u"1", Widen(folder + "/Orvella.ini")));
@@ -212,7 +215,7 @@ TEST_F(SharedFileTest, TheSettingsFoldersRootMakesInAUsersHomeAreTheUsers) {
     EXPECT_EQ(status.st_gid, nobody_.gid) << made;
   }
   EXPECT_EQ(StatusOf(folder).st_mode & 07777, 0700u);
-  EXPECT_EQ(shared_.ReplaceAs(nobody_, folder + "/Orvella.ini", "nobody's"), 0);
+  EXPECT_EQ(shared_->ReplaceAs(nobody_, folder + "/Orvella.ini", "nobody's"), 0);
 }
 
 }  // namespace
