@@ -18,9 +18,12 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # monitors; xrdb, from the same package, gives a test's screen its Xft.dpi.
 # locales: the sources from which the tests make the Japanese locales they
 # need with localedef, in folders of their own. ImageMagick makes the icons
-# the install rules put in place.
+# the install rules put in place. setpriv (util-linux) runs a settings write
+# as another user, for the tests of files several users reach. strace holds
+# back an X server's replies, as a loaded machine does, for the test of a
+# server that resets.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
-               xscreensaver x11-xserver-utils locales)
+               xscreensaver x11-xserver-utils locales util-linux strace)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer

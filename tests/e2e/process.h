@@ -30,6 +30,7 @@ class Process {
   Process& operator=(const Process&) = delete;
 
   bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
   // The exit code if the process has ended within the timeout (128 + the
   // signal for one that was killed), nothing if it is still running.
   std::optional<int> WaitFor(milliseconds timeout);

@@ -193,6 +193,26 @@ TEST_F(SettingsDialog, WithoutAFileBesideTheProgramSaveWritesTheUsersOwnAndTheNe
   EXPECT_EQ(user_settings(), saved);
 }
 
+// On a new account not even ~/.config exists, and XDG_CONFIG_HOME may name a
+// folder not yet made: Save makes every folder on the way, each 0700.
+TEST_F(SettingsDialog, SaveMakesEveryMissingFolderOfTheUsersSettingsFolder) {
+  const fs::path home = OutputPath(TestName() + ".home");
+  fs::remove_all(home);
+  fs::create_directories(home);
+  const fs::path config = home / "new" / "config";
+  env_ = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + config.string()};
+  Start("");
+  ClickOn(kDataOff);
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  std::ifstream in(config / "orvella" / "Orvella.ini", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "[Section]\r\n惑星ﾃﾞｰﾀ= 0\r\nBGM区分= 0\r\nBGMﾘﾋﾟｰﾄ= 0\r\nBGMﾌｧｲﾙ=\r\n");
+  for (const fs::path& made : {home / "new", config, config / "orvella"}) {
+    EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+  }
+}
+
 // A file beside the program wins over the user's own, which stays as it was.
 TEST_F(SettingsDialog, AFileBesideTheProgramWinsOverTheUsersOwn) {
   const fs::path home = OutputPath(TestName() + ".home");

@@ -20,17 +20,19 @@ std::string ReadDisplayNumber(int fd) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(const std::string& log_path, const std::string& screen) {
+VirtualDisplay::VirtualDisplay(const std::string& log_path, const std::string& screen,
+                               Reset reset) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return;
   // Only the writing end goes to the server.
   fcntl(ready[1], F_SETFD, 0);
-  // No reset when the last client leaves: the server would refuse the next
-  // one for the moment it takes, and the tests start many clients in turn.
-  server_ = std::make_unique<Process>(
-      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                               screen, "-nolisten", "tcp", "-noreset"},
-      EnvOverrides{}, log_path);
+  // Normally no reset when the last client leaves: the server would refuse
+  // the next one for the moment it takes, and the tests start many clients
+  // in turn.
+  std::vector<std::string> argv{"Xvfb", "-displayfd", std::to_string(ready[1]),
+                                "-screen", "0", screen, "-nolisten", "tcp"};
+  if (reset == Reset::kNever) argv.push_back("-noreset");
+  server_ = std::make_unique<Process>(argv, EnvOverrides{}, log_path);
   close(ready[1]);
   const std::string number = server_->Started() ? ReadDisplayNumber(ready[0]) : "";
   close(ready[0]);

@@ -10,11 +10,16 @@
 
 namespace e2e {
 
+// Whether the server starts afresh each time its last client leaves, as a
+// plain Xvfb or an xinit session does.
+enum class Reset { kNever, kWhenLastClientLeaves };
+
 class VirtualDisplay {
  public:
   // Waits until the server accepts clients; Started() tells whether it did.
   // screen is Xvfb's "WIDTHxHEIGHTxDEPTH".
-  explicit VirtualDisplay(const std::string& log_path, const std::string& screen = "1024x768x24");
+  explicit VirtualDisplay(const std::string& log_path, const std::string& screen = "1024x768x24",
+                          Reset reset = Reset::kNever);
 
   bool Started() const { return !name_.empty(); }
   const std::string& Name() const { return name_; }  // ":N"
@@ -23,6 +28,7 @@ class VirtualDisplay {
   EnvOverrides Env() const { return {"DISPLAY=" + name_, "QT_QPA_PLATFORM=xcb"}; }
   // To the server itself: stopped, resumed or killed under its clients.
   void Signal(int signal) const { server_->Signal(signal); }
+  pid_t ServerPid() const { return server_->Pid(); }
 
  private:
   std::unique_ptr<Process> server_;

@@ -20,11 +20,25 @@ struct FileCalls {
   int (*rename)(const char* from, const char* to) = ::rename;
 };
 
-// False when the file was left as it was. A new file gets the permissions a
-// newly created file gets; a replaced one keeps its own. A file that may not
-// be written, or that has no write permission for anyone, is not replaced. A
-// symbolic link at the path stays: the file it leads to is replaced. The
-// temporary file is named after that file with ".tmp-<pid>-<n>" added.
-bool ReplaceFile(const std::string& path, std::string_view bytes, const FileCalls& calls = {});
+// Whether the file was replaced, and if not, why: the errno of the step that
+// failed, or EACCES for a file this rule refuses.
+struct ReplaceResult {
+  int error = 0;
+  explicit operator bool() const { return error == 0; }
+};
+
+// A failure leaves the file as it was. A new file gets the permissions a
+// newly created file gets, and the folder's owner and group when root makes
+// it in a folder of another user's (see folder_owner.h); a replaced one
+// keeps its owner, its group and its read, write and execute permissions,
+// and loses any set-user-ID, set-group-ID or sticky bit. A file whose owner
+// and group the user cannot give the new one, that may not be written, or
+// that has no write permission for anyone, is not replaced. A symbolic link
+// at the path stays: the file it leads to is replaced, except that a link in
+// a sticky folder anyone may write into is followed only when it is the
+// user's own or the folder owner's. The temporary file is named after that
+// file with ".tmp-<pid>-<n>" added.
+ReplaceResult ReplaceFile(const std::string& path, std::string_view bytes,
+                          const FileCalls& calls = {});
 
 }  // namespace tk::posix

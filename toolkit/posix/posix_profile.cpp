@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "toolkit/posix/atomic_file.h"
@@ -51,6 +52,12 @@ Text CutCountingStandIns(const CodePage& code_page, const Text& value) {
   return cut;
 }
 
+// errno tells the caller why, as it does after a failed system call.
+bool Refuse(int error) {
+  errno = error;
+  return false;
+}
+
 }  // namespace
 
 PosixProfile::PosixProfile() : PosixProfile(CodePage::OfLocale()) {}
@@ -78,23 +85,25 @@ Text PosixProfile::ReadString(const Text& section, const Text& key, const Text& 
 bool PosixProfile::WriteString(const Text& section, const Text& key, const Text& value,
                                const Text& file) {
   const auto path = PathBytes(file);
-  if (!path) return false;
+  if (!path) return Refuse(EILSEQ);
   FileContents contents = ReadFileBytes(*path);
-  if (contents.state == FileState::kUnusable || !contents.complete) return false;
+  if (contents.state == FileState::kUnusable) return Refuse(EACCES);
+  if (!contents.complete) return Refuse(EFBIG);
   FileText text = TextOfFile(contents.bytes);
   // Damaged UTF-16 would not come back as it was in the lines left alone.
-  if (FileOfText(text) != contents.bytes) return false;
+  if (FileOfText(text) != contents.bytes) return Refuse(EILSEQ);
   const CodePage& names = NamesIn(text);
   const auto section_bytes = names.Encode(section);
   const auto key_bytes = names.Encode(key);
   const auto value_bytes = names.Encode(value);
-  if (!section_bytes || !key_bytes || !value_bytes) return false;
+  if (!section_bytes || !key_bytes || !value_bytes) return Refuse(EILSEQ);
   if (BreaksLine(*section_bytes) || BreaksLine(*key_bytes) || BreaksLine(*value_bytes)) {
-    return false;
+    return Refuse(EINVAL);
   }
   IniDocument document(std::move(text.bytes), names.Leads());
   document.Set(*section_bytes, *key_bytes, *value_bytes);
-  return ReplaceFile(*path, FileOfText({text.form, document.Bytes()}));
+  const ReplaceResult replaced = ReplaceFile(*path, FileOfText({text.form, document.Bytes()}));
+  return replaced || Refuse(replaced.error);
 }
 
 bool PosixProfile::CanOpenForReading(const Text& path) {

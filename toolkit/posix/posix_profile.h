@@ -25,7 +25,10 @@ class PosixProfile final : public Profile {
   Text ReadString(const Text& section, const Text& key, const Text& file) override;
   // Refuses, and writes nothing, when a name or the value cannot be written in
   // the file's code page or holds a line break or a NUL, which would not read
-  // back, or when the file is UTF-16 that does not decode.
+  // back, or when the file is UTF-16 that does not decode. After a false
+  // result errno says why: ReplaceFile's reason when the write failed, EACCES
+  // for a file that cannot be read, EFBIG for one too long, EILSEQ for text
+  // the file cannot hold, EINVAL for a line break.
   bool WriteString(const Text& section, const Text& key, const Text& value,
                    const Text& file) override;
   bool CanOpenForReading(const Text& path) override;

@@ -1,6 +1,9 @@
 // The program's profile: the POSIX profile, except that a write into the
-// settings folder makes that folder first. The user's folder does not exist
-// before the first save, and the profile calls, as on Windows, make no folder.
+// settings folder makes that folder, and any missing folder above it, first,
+// each given the owner of the folder it is made in as folder_owner.h says.
+// The user's folder does not exist before the first save, and the profile
+// calls, as on Windows, make no folder. A failed write leaves errno saying
+// why, as PosixProfile's does.
 #pragma once
 
 #include <string>

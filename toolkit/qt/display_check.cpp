@@ -16,17 +16,12 @@ bool OnX11() {
   return platform == nullptr || *platform == '\0' || std::string_view(platform).starts_with("xcb");
 }
 
-bool DisplayOpens() {
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return false;
-  XCloseDisplay(display);
-  return true;
-}
-
 }  // namespace
 
-std::optional<int> ExitWithoutDisplay(const Text& tail) {
-  if (!OnX11() || DisplayOpens()) return std::nullopt;
+std::optional<int> DisplayCheck::ExitWithoutDisplay(const Text& tail) {
+  if (!OnX11()) return std::nullopt;
+  display_ = XOpenDisplay(nullptr);
+  if (display_ != nullptr) return std::nullopt;
   const orvella::Face face = orvella::FaceOf(tail);
   if (face == orvella::Face::kNone || face == orvella::Face::kPreview) return 0;
   const char* name = std::getenv("DISPLAY");
@@ -38,6 +33,11 @@ std::optional<int> ExitWithoutDisplay(const Text& tail) {
     std::fprintf(stderr, "orvella: cannot open the X display \"%s\"; %s needs one\n", name, needs);
   }
   return 1;
+}
+
+void DisplayCheck::Release() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+  display_ = nullptr;
 }
 
 }  // namespace tk::qt

@@ -27,11 +27,13 @@ int main(int argc, char** argv) {
   // A hack runs the saver as a start without a switch does, which leaves the
   // cursor to the host.
   const tk::Text tail = hack ? tk::Text() : tk::qt::CommandTail(argc, argv);
-  if (const auto status = tk::qt::ExitWithoutDisplay(tail)) return *status;
+  tk::qt::DisplayCheck display_check;
+  if (const auto status = display_check.ExitWithoutDisplay(tail)) return *status;
   char name[] = "orvella";
   int qt_argc = 1;
   char* qt_argv[] = {argc > 0 ? argv[0] : name, nullptr};
   QApplication app(qt_argc, qt_argv);
+  display_check.Release();
 
   tk::qt::QtSystem sys(tail);
   std::unique_ptr<tk::qt::HackHost> host;

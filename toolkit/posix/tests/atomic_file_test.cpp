@@ -1,5 +1,6 @@
 // Whatever goes wrong during a write, the file holds either its old bytes or
-// all of the new ones, and no half-written file is left beside it.
+// all of the new ones, no half-written file is left beside it, and the result
+// names the reason, for the user to be told.
 #include "toolkit/posix/atomic_file.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFile) {
     errno = ENOSPC;
     return -1;
   };
-  EXPECT_FALSE(ReplaceFile(file_, "new bytes", calls));
+  EXPECT_EQ(ReplaceFile(file_, "new bytes", calls).error, ENOSPC);
   EXPECT_EQ(ReadBytes(file_), "old");
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"Orvella.ini"});
 }
@@ -88,10 +89,10 @@ TEST_F(ReplaceFileTest, AFullDiskLeavesTheOldFile) {
 TEST_F(ReplaceFileTest, AFailedRenameLeavesTheOldFile) {
   FileCalls calls;
   calls.rename = [](const char*, const char*) {
-    errno = EIO;
+    errno = EXDEV;
     return -1;
   };
-  EXPECT_FALSE(ReplaceFile(file_, "new bytes", calls));
+  EXPECT_EQ(ReplaceFile(file_, "new bytes", calls).error, EXDEV);
   EXPECT_EQ(ReadBytes(file_), "old");
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"Orvella.ini"});
 }
@@ -129,7 +130,7 @@ TEST_F(ReplaceFileTest, AFolderInThePlaceOfTheFileStays) {
 }
 
 TEST_F(ReplaceFileTest, AMissingFolderCreatesNothing) {
-  EXPECT_FALSE(ReplaceFile(folder_.File("missing/Orvella.ini"), "new"));
+  EXPECT_EQ(ReplaceFile(folder_.File("missing/Orvella.ini"), "new").error, ENOENT);
   EXPECT_EQ(folder_.Names(), std::set<std::string>{"Orvella.ini"});
 }
 
@@ -139,7 +140,7 @@ TEST_F(ReplaceFileTest, AMissingFolderCreatesNothing) {
 TEST_F(ReplaceFileTest, AFileWithoutWritePermissionStaysAsItWas) {
   for (const mode_t mode : {0444, 0400, 0555, 0000}) {
     ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
-    EXPECT_FALSE(ReplaceFile(file_, "new")) << std::oct << mode;
+    EXPECT_EQ(ReplaceFile(file_, "new").error, EACCES) << std::oct << mode;
     EXPECT_EQ(PermissionsOf(file_), mode);
     ASSERT_EQ(::chmod(file_.c_str(), 0644), 0);  // so that a user other than root can look
     EXPECT_EQ(ReadBytes(file_), "old") << std::oct << mode;
@@ -203,7 +204,7 @@ TEST_F(ReplaceFileTest, ALinkToAReadOnlyFileChangesNothing) {
 TEST_F(ReplaceFileTest, ALoopOfLinksIsNotWritten) {
   ASSERT_EQ(::symlink("b.ini", folder_.File("a.ini").c_str()), 0);
   ASSERT_EQ(::symlink("a.ini", folder_.File("b.ini").c_str()), 0);
-  EXPECT_FALSE(ReplaceFile(folder_.File("a.ini"), "new"));
+  EXPECT_EQ(ReplaceFile(folder_.File("a.ini"), "new").error, ELOOP);
   EXPECT_EQ(folder_.Names(), (std::set<std::string>{"Orvella.ini", "a.ini", "b.ini"}));
 }
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -252,6 +253,32 @@ TEST_F(PosixProfileTest, AReadOnlyFileIsNotWritten) {
   ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
   EXPECT_FALSE(Write(u"key", u"new"));
   EXPECT_EQ(ReadBytes(path_), "[Section]\nkey=old\n");
+}
+
+// A refused or failed write leaves errno saying why, for the user to be told.
+TEST_F(PosixProfileTest, AWriteThatFailsLeavesTheReasonInErrno) {
+  std::filesystem::create_directory(folder_.File("folder.ini"));
+  WriteBytes(folder_.File("read-only.ini"), "[Section]\n");
+  ASSERT_EQ(::chmod(folder_.File("read-only.ini").c_str(), 0444), 0);
+  const std::string big = folder_.File("big.ini");
+  WriteBytes(big, "");
+  ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(kMaxFileBytes + 1)), 0);
+  const struct {
+    const char* file;
+    PosixProfile& profile;
+    Text value;
+    int error;
+  } cases[] = {
+      {"no/a.ini", utf8_, u"v", ENOENT},      {"folder.ini", utf8_, u"v", EACCES},
+      {"read-only.ini", utf8_, u"v", EACCES}, {"big.ini", utf8_, u"v", EFBIG},
+      {"a.ini", sjis_, u"한", EILSEQ},        {"a.ini", utf8_, u"a\nb", EINVAL},
+  };
+  for (const auto& c : cases) {
+    errno = 0;
+    EXPECT_FALSE(c.profile.WriteString(u"Section", u"key", c.value, Widen(folder_.File(c.file))))
+        << c.file;
+    EXPECT_EQ(errno, c.error) << c.file;
+  }
 }
 
 TEST_F(PosixProfileTest, OnlyWhatCanBeOpenedForReadingCounts) {
