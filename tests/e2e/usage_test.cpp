@@ -16,10 +16,11 @@ namespace fs = std::filesystem;
 constexpr char kUsage[] =
     "Usage: orvella [/s | /p <window> | /c | --help | --version]\n"
     "       orvella -root | -window-id <window>\n"
-    "  /s           run the screen saver\n"
+    "  /s           run the screen saver, the cursor hidden\n"
     "  /p <window>  show the preview inside the given window\n"
     "  /c           open the settings dialog\n"
-    "  (no switch)  run the screen saver, as /s\n"
+    "  (no switch)  run the screen saver with the cursor left visible: only a key\n"
+    "               or a click ends it\n"
     "  --help       print this text\n"
     "  --version    print the version\n"
     "As an XScreenSaver hack, the whole show inside the host's window; input is\n"
