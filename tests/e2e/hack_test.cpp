@@ -1,7 +1,8 @@
 // The program as an XScreenSaver hack: the whole show inside a window the
 // test makes as a host would, at that window's size and again at a new one,
-// input left alone, two at once, a window that is not there refused with a
-// message, and SIGTERM ending it and its music at once. Each run has a HOME
+// input left alone, two at once, a window that is not there or an option it
+// does not know refused with a message, and SIGTERM ending it and its music
+// at once. Each run has a HOME
 // of its own, so that no settings of the user's are read.
 #include <signal.h>
 
@@ -85,6 +86,8 @@ class Hack : public DisplayTest {
     EnvOverrides all = Display().Env();
     all.insert(all.end(), {"HOME=" + home_, "XDG_CONFIG_HOME", "XSCREENSAVER_WINDOW"});
     all.insert(all.end(), env.begin(), env.end());
+    // The log is appended to: what an earlier run wrote must not be read as this one's.
+    fs::remove(LogPath(log));
     auto hack = std::make_unique<Process>(argv, all, LogPath(log));
     EXPECT_TRUE(hack->Started());
     return hack;
@@ -311,7 +314,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {"XSCREENSAVER_WINDOW=screen"},
                       "orvella: XSCREENSAVER_WINDOW names no window"},
         BadWindowCase{
-            "variable_of_no_window", {}, {"XSCREENSAVER_WINDOW=0x3039"}, "no X window 0x3039"}),
+            "variable_of_no_window", {}, {"XSCREENSAVER_WINDOW=0x3039"}, "no X window 0x3039"},
+        // An option no hack of this program knows, and the usage after it.
+        BadWindowCase{"unknown_option",
+                      {"-root", "-fps", "-delay", "20000"},
+                      {"XSCREENSAVER_WINDOW=0x3039"},
+                      "orvella: unrecognised option: -delay\nUsage: orvella ["},
+        BadWindowCase{"own_window_asked_for",
+                      {"-root", "-window"},
+                      {},
+                      "orvella: unrecognised option: -window\nUsage: orvella ["},
+        BadWindowCase{"unknown_option_first",
+                      {"--foo", "--root"},
+                      {"XSCREENSAVER_WINDOW=0x3039"},
+                      "orvella: unrecognised option: --foo\nUsage: orvella ["}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,7 +29,9 @@ constexpr char kUsage[] =
     "  -window-id <window>, --window-id <window>\n"
     "                 in that window (an X window id, decimal or 0x-hex), even\n"
     "                 beside -root\n"
-    "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n";
+    "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n"
+    "  -display <display>\n"
+    "                 the X display to run on\n";
 
 class Usage : public testing::Test {
  protected:

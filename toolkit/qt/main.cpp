@@ -20,8 +20,11 @@ int main(int argc, char** argv) {
   const auto hack = tk::qt::HackStartOf(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
   if (hack && !hack->error.empty()) {
     std::fprintf(stderr, "orvella: %s\n", hack->error.c_str());
+    if (hack->show_usage) std::fputs(tk::qt::UsageText(), stderr);
     return 1;
   }
+  // Qt connects to the display the variable names.
+  if (hack && !hack->display.empty()) setenv("DISPLAY", hack->display.c_str(), 1);
   // The tail is taken before Qt sees the arguments, and Qt is shown only the
   // program's name: it would otherwise take switches such as -style for itself.
   // A hack runs the saver as a start without a switch does, which leaves the

@@ -28,7 +28,9 @@ constexpr char kUsage[] =
     "  -window-id <window>, --window-id <window>\n"
     "                 in that window (an X window id, decimal or 0x-hex), even\n"
     "                 beside -root\n"
-    "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n";
+    "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n"
+    "  -display <display>\n"
+    "                 the X display to run on\n";
 
 // As the program will find it; the path's bytes as the file system has them.
 std::string SettingsFile() {
@@ -41,6 +43,8 @@ std::string SettingsFile() {
 }
 
 }  // namespace
+
+const char* UsageText() { return kUsage; }
 
 std::optional<int> AnswerUsageQuestion(int argc, const char* const* argv) {
   if (argc != 2) return std::nullopt;
