@@ -1,8 +1,8 @@
 // The program as an XScreenSaver hack: the whole show inside a window the
 // test makes as a host would, at that window's size and again at a new one,
 // input left alone, two at once, a window that is not there or an option it
-// does not know refused with a message, and SIGTERM ending it and its music
-// at once. Each run has a HOME
+// does not know refused with a message, the frame rate drawn on request, and
+// SIGTERM ending it and its music at once. Each run has a HOME
 // of its own, so that no settings of the user's are read.
 #include <signal.h>
 
@@ -90,6 +90,16 @@ class Hack : public DisplayTest {
     fs::remove(LogPath(log));
     auto hack = std::make_unique<Process>(argv, all, LogPath(log));
     EXPECT_TRUE(hack->Started());
+    return hack;
+  }
+
+  // The program in the host's window, named after the case's arguments, once
+  // its show fills the window.
+  std::unique_ptr<Process> StartInHost(const HostWindow& host, const QSize& size,
+                                       std::vector<std::string> args) {
+    args.insert(args.end(), {"-window-id", host.Id()});
+    auto hack = StartHack(args);
+    EXPECT_TRUE(host.WaitForChild(size, kHackAppears));
     return hack;
   }
 
@@ -282,6 +292,48 @@ TEST_F(Hack, SigtermEndsItAndItsMusicAtOnce) {
   SleepFor(milliseconds(600));
   EXPECT_EQ(sound::WrittenFrames(output), at_end) << "the music played on";
 }
+
+// Of the frame rate and the load, white on black in the bottom left corner:
+// the white pixels there.
+int FpsTextPixels(const QImage& shot, const QRect& host) {
+  return Count(shot, QRect(host.x(), host.bottom() - 40, 140, 40), White);
+}
+
+struct FpsCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool drawn;
+};
+
+void PrintTo(const FpsCase& c, std::ostream* os) { *os << c.name; }
+
+class HackFps : public Hack, public testing::WithParamInterface<FpsCase> {};
+
+TEST_P(HackFps, DrawsTheFrameRateInTheBottomLeftCornerWhenAskedFor) {
+  const QRect place(100, 100, 640, 480);
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartInHost(host, place.size(), GetParam().args);
+  // It is renewed once a second.
+  SleepFor(milliseconds(2500));
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  if (GetParam().drawn) {
+    EXPECT_GT(FpsTextPixels(*shot, place), 40);
+  } else {
+    EXPECT_EQ(FpsTextPixels(*shot, place), 0);
+  }
+  EXPECT_TRUE(IsBackground(*shot, {place.right() - 2, place.bottom() - 2}));
+  EXPECT_TRUE(hack->Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HackFps,
+    testing::Values(FpsCase{"fps", {"-root", "-fps"}, true},
+                    FpsCase{"double_dash_fps", {"--root", "--fps"}, true},
+                    FpsCase{"fps_then_no_fps", {"-fps", "-no-fps"}, false},
+                    FpsCase{"none", {"-root"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadWindowCase {
   const char* name;

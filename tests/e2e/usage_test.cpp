@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
     "Usage: orvella [/s | /p <window> | /c | --help | --version]\n"
-    "       orvella -root | -window-id <window>\n"
+    "       orvella -root | -window-id <window> [-fps]\n"
     "  /s           run the screen saver, the cursor hidden\n"
     "  /p <window>  show the preview inside the given window\n"
     "  /c           open the settings dialog\n"
@@ -30,6 +30,7 @@ constexpr char kUsage[] =
     "                 in that window (an X window id, decimal or 0x-hex), even\n"
     "                 beside -root\n"
     "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n"
+    "  -fps           the frame rate and the load in the bottom left corner\n"
     "  -display <display>\n"
     "                 the X display to run on\n";
 

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "orvella: there is no X window %#x to run in\n", hack->window);
       return 1;
     }
-    sys.RunInHost(*host);
+    sys.RunInHost(*host, hack->fps);
   }
   orvella::Settings settings;
   // After Qt, which sets the locale whose code page the file names are in.

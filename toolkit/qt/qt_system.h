@@ -11,6 +11,7 @@
 #include "toolkit/posix/code_page.h"
 #include "toolkit/qt/dialog_system.h"
 #include "toolkit/qt/form.h"
+#include "toolkit/qt/fps_overlay.h"
 #include "toolkit/qt/gdi.h"
 #include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/handles.h"
@@ -67,8 +68,9 @@ class QtSystem final : public System {
   // before the first form: the host's size is the screen's, every form goes
   // into the host's window, no other instance counts (the host runs one hack
   // a monitor), input is the host's, and a new size of the window starts the
-  // program again at that size.
-  void RunInHost(HackHost& host);
+  // program again at that size. show_fps draws the frame rate on the show.
+  void RunInHost(HackHost& host, bool show_fps);
+
   // Whether the show runs in a host's window rather than on a screen of its
   // own: nothing of its own may then cover the screen.
   bool InHostWindow() const { return hack_ != nullptr; }
@@ -111,6 +113,8 @@ class QtSystem final : public System {
   X11DestroyWatch destroy_watch_{[this](XWindow window) { OnWindowDestroyed(window); }};
   HackHost* hack_ = nullptr;
   std::unique_ptr<IgnoredInput> ignored_input_;
+  bool show_fps_ = false;
+  std::unique_ptr<FpsOverlay> fps_;
   // The end of the program is a start again, at the host's new size.
   bool restart_ = false;
 };
