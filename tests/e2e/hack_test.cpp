@@ -1,8 +1,9 @@
 // The program as an XScreenSaver hack: the whole show inside a window the
 // test makes as a host would, at that window's size and again at a new one,
 // input left alone, two at once, a window that is not there or an option it
-// does not know refused with a message, the frame rate drawn on request, and
-// SIGTERM ending it and its music at once. Each run has a HOME
+// does not know refused with a message, the frame rate drawn on request, the
+// planet facts switched on or off over the settings, and SIGTERM ending it
+// and its music at once. Each run has a HOME
 // of its own, so that no settings of the user's are read.
 #include <signal.h>
 
@@ -333,6 +334,45 @@ INSTANTIATE_TEST_SUITE_P(
                     FpsCase{"double_dash_fps", {"--root", "--fps"}, true},
                     FpsCase{"fps_then_no_fps", {"-fps", "-no-fps"}, false},
                     FpsCase{"none", {"-root"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FactsCase {
+  const char* name;
+  const char* data_mode;  // the settings' 惑星ﾃﾞｰﾀ
+  std::vector<std::string> args;
+  bool ticker;
+};
+
+void PrintTo(const FactsCase& c, std::ostream* os) { *os << c.name; }
+
+class HackFacts : public Hack, public testing::WithParamInterface<FactsCase> {};
+
+// The ticker crawls across the top once the first planet has arrived, some
+// twelve seconds in; without it the planet leaves and the next arrives.
+TEST_P(HackFacts, ShowsTheTickerAsTheCommandLineSaysOverTheSettings) {
+  WriteSettings(std::string("[Section]\r\n惑星ﾃﾞｰﾀ=") + GetParam().data_mode + "\r\n");
+  const QRect place(0, 0, 1024, 768);
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartInHost(host, place.size(), GetParam().args);
+  const auto deadline = std::chrono::steady_clock::now() + milliseconds(24000);
+  int shots_with_ticker = 0;
+  while (std::chrono::steady_clock::now() < deadline && shots_with_ticker == 0) {
+    SleepFor(milliseconds(500));
+    const std::optional<QImage> shot = Screenshot(Display(), TestName());
+    ASSERT_TRUE(shot);
+    shots_with_ticker += LeftmostColumn(*shot, kTickerBand, White).has_value();
+  }
+  EXPECT_EQ(shots_with_ticker > 0, GetParam().ticker);
+  EXPECT_TRUE(hack->Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HackFacts,
+    testing::Values(FactsCase{"no_facts_over_facts_on", " 1", {"-root", "-no-facts"}, false},
+                    FactsCase{"facts_over_facts_off", " 0", {"-root", "--facts"}, true},
+                    FactsCase{"settings_alone_off", " 0", {"-root"}, false},
+                    FactsCase{"the_last_wins", " 0", {"-no-facts", "-facts"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadWindowCase {

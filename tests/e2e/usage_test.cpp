@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 constexpr char kUsage[] =
     "Usage: orvella [/s | /p <window> | /c | --help | --version]\n"
-    "       orvella -root | -window-id <window> [-fps]\n"
+    "       orvella -root | -window-id <window> [-fps] [-facts | -no-facts]\n"
     "  /s           run the screen saver, the cursor hidden\n"
     "  /p <window>  show the preview inside the given window\n"
     "  /c           open the settings dialog\n"
@@ -31,6 +31,8 @@ constexpr char kUsage[] =
     "                 beside -root\n"
     "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n"
     "  -fps           the frame rate and the load in the bottom left corner\n"
+    "  -facts, -no-facts\n"
+    "                 the ticker of planet facts on or off, over the settings\n"
     "  -display <display>\n"
     "                 the X display to run on\n";
 

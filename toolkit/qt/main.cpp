@@ -3,17 +3,34 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "music/orvella_ball_bgm.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
 #include "startup/startup.h"
 #include "toolkit/mci/mci_interpreter.h"
 #include "toolkit/qt/command_tail.h"
 #include "toolkit/qt/display_check.h"
 #include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/hack_options.h"
+#include "toolkit/qt/overridden_profile.h"
 #include "toolkit/qt/qt_system.h"
 #include "toolkit/qt/usage.h"
+
+namespace {
+
+// A hack's command line decides the planet facts for its run.
+std::vector<tk::qt::ProfileOverride> HackSettings(const tk::qt::HackStart& hack) {
+  std::vector<tk::qt::ProfileOverride> overrides;
+  if (hack.facts) {
+    overrides.push_back({orvella::kSettingsSection, orvella::kDataModeKey,
+                         orvella::SignPositionForm(*hack.facts ? 1 : 0)});
+  }
+  return overrides;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (const auto status = tk::qt::AnswerUsageQuestion(argc, argv)) return *status;
@@ -45,6 +62,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     sys.RunInHost(*host, hack->fps);
+    sys.OverrideSettings(HackSettings(*hack));
   }
   orvella::Settings settings;
   // After Qt, which sets the locale whose code page the file names are in.

@@ -198,6 +198,15 @@ void QtSystem::OnStopSignal() {
   if (!AnyFormLive()) End();
 }
 
+Profile& QtSystem::PrivateProfile() {
+  if (overridden_profile_) return *overridden_profile_;
+  return profile_;
+}
+
+void QtSystem::OverrideSettings(std::vector<ProfileOverride> overrides) {
+  overridden_profile_ = std::make_unique<OverriddenProfile>(profile_, std::move(overrides));
+}
+
 void QtSystem::RunInHost(HackHost& host, bool show_fps) {
   hack_ = &host;
   show_fps_ = show_fps;

@@ -16,6 +16,7 @@
 #include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/ignored_input.h"
+#include "toolkit/qt/overridden_profile.h"
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
 #include "toolkit/qt/x11_window_calls.h"
@@ -43,7 +44,7 @@ class QtSystem final : public System {
   int TwipsPerPixelX() const override { return twips_.x; }
   int TwipsPerPixelY() const override { return twips_.y; }
 
-  Profile& PrivateProfile() override { return profile_; }
+  Profile& PrivateProfile() override;
   Text AppFolder() const override { return app_folder_; }
   Text SettingsFolder() const override { return settings_folder_; }
   Text CommandTail() const override { return command_tail_; }
@@ -70,7 +71,9 @@ class QtSystem final : public System {
   // a monitor), input is the host's, and a new size of the window starts the
   // program again at that size. show_fps draws the frame rate on the show.
   void RunInHost(HackHost& host, bool show_fps);
-
+  // The settings these keys are to read for this run, set before they are
+  // read; the file keeps its own.
+  void OverrideSettings(std::vector<ProfileOverride> overrides);
   // Whether the show runs in a host's window rather than on a screen of its
   // own: nothing of its own may then cover the screen.
   bool InHostWindow() const { return hack_ != nullptr; }
@@ -104,6 +107,7 @@ class QtSystem final : public System {
   const Text app_folder_;
   const Text settings_folder_;
   posix::SettingsProfile profile_;
+  std::unique_ptr<OverriddenProfile> overridden_profile_;
   // Before the forms, which go first: it holds the host windows they are in.
   X11WindowCalls windows_{handles_, connection_};
   std::vector<std::unique_ptr<QtForm>> forms_;
