@@ -1,9 +1,9 @@
 // The program as an XScreenSaver hack: the whole show inside a window the
 // test makes as a host would, at that window's size and again at a new one,
-// input left alone, two at once, a window that is not there or an option it
-// does not know refused with a message, the frame rate drawn on request, the
-// planet facts switched on or off over the settings, and SIGTERM ending it
-// and its music at once. Each run has a HOME
+// input left alone, two at once and only one of them playing the music, a
+// window that is not there or an option it does not know refused with a
+// message, the frame rate drawn on request, the planet facts switched on or
+// off over the settings, and SIGTERM ending it and its music at once. Each run has a HOME
 // of its own, so that no settings of the user's are read.
 #include <signal.h>
 
@@ -292,6 +292,55 @@ TEST_F(Hack, SigtermEndsItAndItsMusicAtOnce) {
   const long at_end = sound::WrittenFrames(output);
   SleepFor(milliseconds(600));
   EXPECT_EQ(sound::WrittenFrames(output), at_end) << "the music played on";
+}
+
+// A host runs one hack a monitor: the first plays the music, the second
+// shows the show without loading the sound libraries, and stays silent when
+// the first one ends and the music with it.
+TEST_F(Hack, OfTwoWithMusicOnlyTheFirstPlaysIt) {
+  const std::string missing = sound::MissingSoundTools();
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  const std::string tone = home_ + "/tone.wav";
+  sound::MakeWave(tone, {{440, 30}});
+  WriteSettings("[Section]\r\nBGM区分=2\r\nBGMﾌｧｲﾙ=" + tone + "\r\n");
+  const std::string first_output = OutputPath(TestName() + ".first.raw");
+  const std::string second_output = OutputPath(TestName() + ".second.raw");
+  fs::remove(first_output);
+  fs::remove(second_output);
+  const QRect left(0, 0, 500, 380);
+  const QRect right(520, 380, 480, 360);
+  HostWindow first(Display(), left);
+  HostWindow second(Display(), right);
+  ASSERT_TRUE(first.Open() && second.Open());
+  const auto one = StartHack({"-root", "-window-id", first.Id()},
+                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + first_output}, ".first");
+  ASSERT_TRUE(first.WaitForChild(left.size(), kHackAppears));
+  ASSERT_TRUE(WaitUntil(kHackAppears, [&] { return one->HasMapped("/libSDL2_mixer-2.0.so"); }));
+  const auto two = StartHack({"-root", "-window-id", second.Id()},
+                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + second_output},
+                             ".second");
+  ASSERT_TRUE(second.WaitForChild(right.size(), kHackAppears));
+  SleepFor(milliseconds(1500));
+  const sound::Heard heard = sound::Listen(
+      sound::WrittenSamples(first_output, sound::WrittenFrames(first_output) - 44100 * 3 / 10));
+  EXPECT_NEAR(heard.hertz, 440, 440 * 0.03);
+  EXPECT_GT(heard.loudness, 5000);
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  ExpectShowInside(*shot, right);
+  for (const char* library : {"/libSDL2", "/libcdio"}) {
+    EXPECT_FALSE(two->HasMapped(library)) << library;
+  }
+  EXPECT_FALSE(fs::exists(second_output));
+
+  one->Signal(SIGTERM);
+  ASSERT_TRUE(one->WaitFor(kEndsAtOnce));
+  const long at_end = sound::WrittenFrames(first_output);
+  SleepFor(milliseconds(1500));
+  EXPECT_EQ(sound::WrittenFrames(first_output), at_end) << "the music played on";
+  EXPECT_TRUE(two->Running());
+  EXPECT_FALSE(two->HasMapped("/libSDL2"));
+  EXPECT_FALSE(fs::exists(second_output));
 }
 
 // Of the frame rate and the load, white on black in the bottom left corner:

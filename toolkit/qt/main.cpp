@@ -20,12 +20,19 @@
 
 namespace {
 
-// A hack's command line decides the planet facts for its run.
-std::vector<tk::qt::ProfileOverride> HackSettings(const tk::qt::HackStart& hack) {
+// A hack's command line decides the planet facts for its run, and only the
+// first hack of a display plays the music: the others show the show in
+// silence, and the music ends with the one that plays it.
+std::vector<tk::qt::ProfileOverride> HackSettings(const tk::qt::HackStart& hack,
+                                                  bool plays_music) {
   std::vector<tk::qt::ProfileOverride> overrides;
   if (hack.facts) {
     overrides.push_back({orvella::kSettingsSection, orvella::kDataModeKey,
                          orvella::SignPositionForm(*hack.facts ? 1 : 0)});
+  }
+  if (!plays_music) {
+    overrides.push_back(
+        {orvella::kSettingsSection, orvella::kBgmKindKey, orvella::SignPositionForm(0)});
   }
   return overrides;
 }
@@ -62,7 +69,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     sys.RunInHost(*host, hack->fps);
-    sys.OverrideSettings(HackSettings(*hack));
+    sys.OverrideSettings(HackSettings(*hack, sys.ClaimMusic()));
   }
   orvella::Settings settings;
   // After Qt, which sets the locale whose code page the file names are in.

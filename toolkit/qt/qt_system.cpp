@@ -207,6 +207,8 @@ void QtSystem::OverrideSettings(std::vector<ProfileOverride> overrides) {
   overridden_profile_ = std::make_unique<OverriddenProfile>(profile_, std::move(overrides));
 }
 
+bool QtSystem::ClaimMusic() { return display_ && ClaimX11Selection(display_, kMusicSelection); }
+
 void QtSystem::RunInHost(HackHost& host, bool show_fps) {
   hack_ = &host;
   show_fps_ = show_fps;

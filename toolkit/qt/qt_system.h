@@ -71,6 +71,9 @@ class QtSystem final : public System {
   // a monitor), input is the host's, and a new size of the window starts the
   // program again at that size. show_fps draws the frame rate on the show.
   void RunInHost(HackHost& host, bool show_fps);
+  // Takes the display's one place for a hack that plays music, if no other
+  // program holds it; true when it was free. It goes with the connection.
+  bool ClaimMusic();
   // The settings these keys are to read for this run, set before they are
   // read; the file keeps its own.
   void OverrideSettings(std::vector<ProfileOverride> overrides);

@@ -33,7 +33,8 @@ constexpr char kUsage[] =
     "  -facts, -no-facts\n"
     "                 the ticker of planet facts on or off, over the settings\n"
     "  -display <display>\n"
-    "                 the X display to run on\n";
+    "                 the X display to run on\n"
+    "Of the hacks on one display only the first plays the music (see /c).\n";
 
 // As the program will find it; the path's bytes as the file system has them.
 std::string SettingsFile() {
