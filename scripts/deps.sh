@@ -15,8 +15,10 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # xscreensaver is the host the hack is tested in. xrandr (x11-xserver-utils)
 # resizes the screen under the saver and cuts a virtual screen into two
 # monitors; xrdb, from the same package, gives a test's screen its Xft.dpi.
+# fonts-noto-cjk is the package's other Japanese font, which the captions are
+# shown in with only it to be had.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
-               xscreensaver x11-xserver-utils)
+               xscreensaver x11-xserver-utils fonts-noto-cjk)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build under /usr into a temporary DESTDIR and checks that exactly
 # the expected files arrive, that the icons have their sizes, that the
-# compressed files unpack and that the hack's description holds.
+# compressed files unpack, that the hack's description holds and that the
+# package is to bring a Japanese font.
 #   check_install.sh <build folder> <expected file list>
 set -euo pipefail
 build=$1
@@ -50,4 +51,7 @@ grep -q '"orvella /c"' "$description" ||
 # The credits line closes the description, as in XScreenSaver's own hacks.
 grep -B1 '</_description>' "$description" | head -1 | grep -qE '^Written by .+; [0-9]{4}\.$' ||
   { echo "the hack's description ends with no credits line" >&2; status=1; }
+grep -q 'set(CPACK_DEBIAN_PACKAGE_DEPENDS ".*fonts-ipafont-gothic | fonts-noto-cjk' \
+  "$build/CPackConfig.cmake" ||
+  { echo "the package brings no Japanese font for the captions" >&2; status=1; }
 exit $status
