@@ -16,9 +16,10 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # resizes the screen under the saver and cuts a virtual screen into two
 # monitors; xrdb, from the same package, gives a test's screen its Xft.dpi.
 # fonts-noto-cjk is the package's other Japanese font, which the captions are
-# shown in with only it to be had.
+# shown in with only it to be had; desktop-file-validate (desktop-file-utils)
+# checks the menu entries.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
-               xscreensaver x11-xserver-utils fonts-noto-cjk)
+               xscreensaver x11-xserver-utils fonts-noto-cjk desktop-file-utils)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer
@@ -26,8 +27,9 @@ test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lam
 windows_packages=(cmake make g++-mingw-w64-x86-64 imagemagick wine wine64 locales
                   fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 # The Debian package: ImageMagick makes its icons, dpkg-shlibdeps (dpkg-dev,
-# through file) names its dependencies, lintian checks it.
-package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian)
+# through file) names its dependencies, lintian and desktop-file-validate
+# (desktop-file-utils) check it.
+package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian desktop-file-utils)
 
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and the
 # libraries of the code they reach.

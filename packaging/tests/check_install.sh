@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build under /usr into a temporary DESTDIR and checks that exactly
 # the expected files arrive, that the icons have their sizes, that the
-# compressed files unpack, that the hack's description holds and that the
-# package is to bring a Japanese font.
+# compressed files unpack, that the menu entries and the hack's description
+# hold, and that the package is to bring a Japanese font.
 #   check_install.sh <build folder> <expected file list>
 set -euo pipefail
 build=$1
@@ -41,6 +41,10 @@ grep -q '<command arg="-root"/>' "$root/usr/share/xscreensaver/config/orvella.xm
 grep -qx 'Exec=/usr/libexec/xscreensaver/orvella -root' \
   "$root/usr/share/applications/screensavers/orvella.desktop" ||
   { echo "the screensaver entry does not run the hack" >&2; status=1; }
+for entry in usr/share/applications/orvella.desktop \
+             usr/share/applications/screensavers/orvella.desktop; do
+  desktop-file-validate "$root/$entry" || { echo "$entry is not a valid entry" >&2; status=1; }
+done
 description=$root/usr/share/xscreensaver/config/orvella.xml
 grep -q '<boolean id="showfps" _label="Show frame rate" arg-set="--fps"/>' "$description" ||
   { echo "the hack's description offers no frame rate" >&2; status=1; }
