@@ -21,9 +21,12 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # the install rules put in place. setpriv (util-linux) runs a settings write
 # as another user, for the tests of files several users reach. strace holds
 # back an X server's replies, as a loaded machine does, for the test of a
-# server that resets.
+# server that resets. fonts-noto-cjk is the package's other Japanese font,
+# which the captions are shown in with only it to be had;
+# desktop-file-validate (desktop-file-utils) checks the menu entries.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
-               xscreensaver x11-xserver-utils locales util-linux strace)
+               xscreensaver x11-xserver-utils locales util-linux strace fonts-noto-cjk
+               desktop-file-utils)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer
@@ -31,8 +34,9 @@ test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lam
 windows_packages=(cmake make g++-mingw-w64-x86-64 imagemagick wine wine64 locales
                   fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 # The Debian package: ImageMagick makes its icons, dpkg-shlibdeps (dpkg-dev,
-# through file) names its dependencies, lintian checks it.
-package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian)
+# through file) names its dependencies, lintian and desktop-file-validate
+# (desktop-file-utils) check it.
+package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian desktop-file-utils)
 
 # The fresh-machine check: a minimal Debian made with debootstrap, into which
 # this checkout is cloned.

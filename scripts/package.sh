@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package build-package/orvella_<version>_<arch>.deb from a
-# release build, and checks it with lintian.
+# release build, and checks it: its dependencies, its menu entries with
+# desktop-file-validate, and the whole with lintian, whose warnings fail it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,4 +14,12 @@ cmake --build build-package --parallel 8
 (cd build-package && cpack -G DEB)
 package=$(ls build-package/orvella_*.deb)
 echo "$package"
-lintian --info "$package"
+depends=$(dpkg-deb --field "$package" Depends)
+echo "Depends: $depends"
+[[ $depends == *"fonts-ipafont-gothic | fonts-noto-cjk"* ]] ||
+  { echo "the package does not depend on a Japanese font" >&2; exit 1; }
+entries=$(mktemp -d)
+trap 'rm -rf "$entries"' EXIT
+dpkg-deb --extract "$package" "$entries"
+find "$entries/usr/share/applications" -name '*.desktop' -exec desktop-file-validate {} +
+lintian --info --fail-on warning "$package"

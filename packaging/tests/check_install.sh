@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build under /usr into a temporary DESTDIR and checks that exactly
-# the expected files arrive, that the icons have their sizes and that the
-# compressed files unpack.
+# the expected files arrive, that the icons have their sizes, that the
+# compressed files unpack, that the menu entries and the hack's description
+# hold, and that the package is to bring a Japanese font.
 #   check_install.sh <build folder> <expected file list>
 set -euo pipefail
 build=$1
@@ -40,4 +41,21 @@ grep -q '<command arg="-root"/>' "$root/usr/share/xscreensaver/config/orvella.xm
 grep -qx 'Exec=/usr/libexec/xscreensaver/orvella -root' \
   "$root/usr/share/applications/screensavers/orvella.desktop" ||
   { echo "the screensaver entry does not run the hack" >&2; status=1; }
+for entry in usr/share/applications/orvella.desktop \
+             usr/share/applications/screensavers/orvella.desktop; do
+  desktop-file-validate "$root/$entry" || { echo "$entry is not a valid entry" >&2; status=1; }
+done
+description=$root/usr/share/xscreensaver/config/orvella.xml
+grep -q '<boolean id="showfps" _label="Show frame rate" arg-set="--fps"/>' "$description" ||
+  { echo "the hack's description offers no frame rate" >&2; status=1; }
+grep -q 'arg-unset="--no-facts"' "$description" ||
+  { echo "the hack's description offers no switch of the planet facts" >&2; status=1; }
+grep -q '"orvella /c"' "$description" ||
+  { echo "the hack's description does not lead to the music's settings" >&2; status=1; }
+# The credits line closes the description, as in XScreenSaver's own hacks.
+grep -B1 '</_description>' "$description" | head -1 | grep -qE '^Written by .+; [0-9]{4}\.$' ||
+  { echo "the hack's description ends with no credits line" >&2; status=1; }
+grep -q 'set(CPACK_DEBIAN_PACKAGE_DEPENDS ".*fonts-ipafont-gothic | fonts-noto-cjk' \
+  "$build/CPackConfig.cmake" ||
+  { echo "the package brings no Japanese font for the captions" >&2; status=1; }
 exit $status

@@ -1,7 +1,9 @@
 // The program as an XScreenSaver hack: the whole show inside a window the
 // test makes as a host would, at that window's size and again at a new one,
-// input left alone, two at once, a window that is not there refused with a
-// message, and SIGTERM ending it and its music at once. Each run has a HOME
+// input left alone, two at once and only one of them playing the music, a
+// window that is not there or an option it does not know refused with a
+// message, the frame rate drawn on request, the planet facts switched on or
+// off over the settings, and SIGTERM ending it and its music at once. Each run has a HOME
 // of its own, so that no settings of the user's are read.
 #include <signal.h>
 
@@ -85,8 +87,20 @@ class Hack : public DisplayTest {
     EnvOverrides all = Display().Env();
     all.insert(all.end(), {"HOME=" + home_, "XDG_CONFIG_HOME", "XSCREENSAVER_WINDOW"});
     all.insert(all.end(), env.begin(), env.end());
+    // The log is appended to: what an earlier run wrote must not be read as this one's.
+    fs::remove(LogPath(log));
     auto hack = std::make_unique<Process>(argv, all, LogPath(log));
     EXPECT_TRUE(hack->Started());
+    return hack;
+  }
+
+  // The program in the host's window, named after the case's arguments, once
+  // its show fills the window.
+  std::unique_ptr<Process> StartInHost(const HostWindow& host, const QSize& size,
+                                       std::vector<std::string> args) {
+    args.insert(args.end(), {"-window-id", host.Id()});
+    auto hack = StartHack(args);
+    EXPECT_TRUE(host.WaitForChild(size, kHackAppears));
     return hack;
   }
 
@@ -280,6 +294,136 @@ TEST_F(Hack, SigtermEndsItAndItsMusicAtOnce) {
   EXPECT_EQ(sound::WrittenFrames(output), at_end) << "the music played on";
 }
 
+// A host runs one hack a monitor: the first plays the music, the second
+// shows the show without loading the sound libraries, and stays silent when
+// the first one ends and the music with it.
+TEST_F(Hack, OfTwoWithMusicOnlyTheFirstPlaysIt) {
+  const std::string missing = sound::MissingSoundTools();
+  if (!missing.empty()) GTEST_SKIP() << "not installed: " << missing;
+  const std::string tone = home_ + "/tone.wav";
+  sound::MakeWave(tone, {{440, 30}});
+  WriteSettings("[Section]\r\nBGM区分=2\r\nBGMﾌｧｲﾙ=" + tone + "\r\n");
+  const std::string first_output = OutputPath(TestName() + ".first.raw");
+  const std::string second_output = OutputPath(TestName() + ".second.raw");
+  fs::remove(first_output);
+  fs::remove(second_output);
+  const QRect left(0, 0, 500, 380);
+  const QRect right(520, 380, 480, 360);
+  HostWindow first(Display(), left);
+  HostWindow second(Display(), right);
+  ASSERT_TRUE(first.Open() && second.Open());
+  const auto one = StartHack({"-root", "-window-id", first.Id()},
+                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + first_output}, ".first");
+  ASSERT_TRUE(first.WaitForChild(left.size(), kHackAppears));
+  ASSERT_TRUE(WaitUntil(kHackAppears, [&] { return one->HasMapped("/libSDL2_mixer-2.0.so"); }));
+  const auto two = StartHack({"-root", "-window-id", second.Id()},
+                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + second_output},
+                             ".second");
+  ASSERT_TRUE(second.WaitForChild(right.size(), kHackAppears));
+  SleepFor(milliseconds(1500));
+  const sound::Heard heard = sound::Listen(
+      sound::WrittenSamples(first_output, sound::WrittenFrames(first_output) - 44100 * 3 / 10));
+  EXPECT_NEAR(heard.hertz, 440, 440 * 0.03);
+  EXPECT_GT(heard.loudness, 5000);
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  ExpectShowInside(*shot, right);
+  for (const char* library : {"/libSDL2", "/libcdio"}) {
+    EXPECT_FALSE(two->HasMapped(library)) << library;
+  }
+  EXPECT_FALSE(fs::exists(second_output));
+
+  one->Signal(SIGTERM);
+  ASSERT_TRUE(one->WaitFor(kEndsAtOnce));
+  const long at_end = sound::WrittenFrames(first_output);
+  SleepFor(milliseconds(1500));
+  EXPECT_EQ(sound::WrittenFrames(first_output), at_end) << "the music played on";
+  EXPECT_TRUE(two->Running());
+  EXPECT_FALSE(two->HasMapped("/libSDL2"));
+  EXPECT_FALSE(fs::exists(second_output));
+}
+
+// Of the frame rate and the load, white on black in the bottom left corner:
+// the white pixels there.
+int FpsTextPixels(const QImage& shot, const QRect& host) {
+  return Count(shot, QRect(host.x(), host.bottom() - 40, 140, 40), White);
+}
+
+struct FpsCase {
+  const char* name;
+  std::vector<std::string> args;
+  bool drawn;
+};
+
+void PrintTo(const FpsCase& c, std::ostream* os) { *os << c.name; }
+
+class HackFps : public Hack, public testing::WithParamInterface<FpsCase> {};
+
+TEST_P(HackFps, DrawsTheFrameRateInTheBottomLeftCornerWhenAskedFor) {
+  const QRect place(100, 100, 640, 480);
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartInHost(host, place.size(), GetParam().args);
+  // It is renewed once a second.
+  SleepFor(milliseconds(2500));
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  if (GetParam().drawn) {
+    EXPECT_GT(FpsTextPixels(*shot, place), 40);
+  } else {
+    EXPECT_EQ(FpsTextPixels(*shot, place), 0);
+  }
+  EXPECT_TRUE(IsBackground(*shot, {place.right() - 2, place.bottom() - 2}));
+  EXPECT_TRUE(hack->Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HackFps,
+    testing::Values(FpsCase{"fps", {"-root", "-fps"}, true},
+                    FpsCase{"double_dash_fps", {"--root", "--fps"}, true},
+                    FpsCase{"fps_then_no_fps", {"-fps", "-no-fps"}, false},
+                    FpsCase{"none", {"-root"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FactsCase {
+  const char* name;
+  const char* data_mode;  // the settings' 惑星ﾃﾞｰﾀ
+  std::vector<std::string> args;
+  bool ticker;
+};
+
+void PrintTo(const FactsCase& c, std::ostream* os) { *os << c.name; }
+
+class HackFacts : public Hack, public testing::WithParamInterface<FactsCase> {};
+
+// The ticker crawls across the top once the first planet has arrived, some
+// twelve seconds in; without it the planet leaves and the next arrives.
+TEST_P(HackFacts, ShowsTheTickerAsTheCommandLineSaysOverTheSettings) {
+  WriteSettings(std::string("[Section]\r\n惑星ﾃﾞｰﾀ=") + GetParam().data_mode + "\r\n");
+  const QRect place(0, 0, 1024, 768);
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartInHost(host, place.size(), GetParam().args);
+  const auto deadline = std::chrono::steady_clock::now() + milliseconds(24000);
+  int shots_with_ticker = 0;
+  while (std::chrono::steady_clock::now() < deadline && shots_with_ticker == 0) {
+    SleepFor(milliseconds(500));
+    const std::optional<QImage> shot = Screenshot(Display(), TestName());
+    ASSERT_TRUE(shot);
+    shots_with_ticker += LeftmostColumn(*shot, kTickerBand, White).has_value();
+  }
+  EXPECT_EQ(shots_with_ticker > 0, GetParam().ticker);
+  EXPECT_TRUE(hack->Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HackFacts,
+    testing::Values(FactsCase{"no_facts_over_facts_on", " 1", {"-root", "-no-facts"}, false},
+                    FactsCase{"facts_over_facts_off", " 0", {"-root", "--facts"}, true},
+                    FactsCase{"settings_alone_off", " 0", {"-root"}, false},
+                    FactsCase{"the_last_wins", " 0", {"-no-facts", "-facts"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct BadWindowCase {
   const char* name;
   std::vector<std::string> args;
@@ -311,7 +455,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {"XSCREENSAVER_WINDOW=screen"},
                       "orvella: XSCREENSAVER_WINDOW names no window"},
         BadWindowCase{
-            "variable_of_no_window", {}, {"XSCREENSAVER_WINDOW=0x3039"}, "no X window 0x3039"}),
+            "variable_of_no_window", {}, {"XSCREENSAVER_WINDOW=0x3039"}, "no X window 0x3039"},
+        // An option no hack of this program knows, and the usage after it.
+        BadWindowCase{"unknown_option",
+                      {"-root", "-fps", "-delay", "20000"},
+                      {"XSCREENSAVER_WINDOW=0x3039"},
+                      "orvella: unrecognised option: -delay\nUsage: orvella ["},
+        BadWindowCase{"own_window_asked_for",
+                      {"-root", "-window"},
+                      {},
+                      "orvella: unrecognised option: -window\nUsage: orvella ["},
+        BadWindowCase{"unknown_option_first",
+                      {"--foo", "--root"},
+                      {"XSCREENSAVER_WINDOW=0x3039"},
+                      "orvella: unrecognised option: --foo\nUsage: orvella ["}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

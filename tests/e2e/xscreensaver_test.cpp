@@ -2,12 +2,15 @@
 // the test's own by the build's install rules, chosen in the ~/.xscreensaver
 // of a HOME of the test's own by the name and command its description gives,
 // and found by XScreenSaver through the link in the hacks' folder. Activated
-// by xscreensaver-command, it shows the disc and the tour on the whole screen.
+// by xscreensaver-command, it shows the disc and the tour on the whole screen,
+// and takes every option the description offers to XScreenSaver's settings.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "display_test.h"
 #include "program.h"
@@ -74,6 +77,18 @@ class XScreenSaverHost : public DisplayTest {
     EXPECT_TRUE(std::regex_search(xml, name, std::regex("<screensaver name=\"([^\"]+)\"")));
     EXPECT_TRUE(std::regex_search(xml, command, std::regex("<command arg=\"([^\"]+)\"/>")));
     return {name[1], name[1].str() + " " + command[1].str()};
+  }
+
+  // The arguments the description's options give when set and when unset.
+  std::vector<std::string> OptionsFromDescription() const {
+    const std::string xml = ReadFile(prefix_ / "share/xscreensaver/config/orvella.xml");
+    const std::regex argument("arg-(set|unset)=\"([^\"]+)\"");
+    std::vector<std::string> options;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), argument);
+         it != std::sregex_iterator(); ++it) {
+      options.push_back((*it)[2]);
+    }
+    return options;
   }
 
   // Only this hack, chosen; no fading, no locking, no splash screen.
@@ -144,6 +159,31 @@ TEST_F(XScreenSaverHost, RunsTheHackFromItsListAndShowsTheDiscAndTheTour) {
   EXPECT_TRUE(IsBackground(*shot, {152, 24})) << "the disc's corner, outside the circle";
   for (const Point p : Ring(350)) EXPECT_TRUE(MostlyBlack(*shot, p)) << Describe(*shot, p);
   EXPECT_TRUE(IsBackground(*shot, {512, 10})) << "above the disc";
+}
+
+// The frame rate and the ticker's switch, as the settings panel adds them:
+// the hack runs with them, its frame rate in the bottom left corner.
+TEST_F(XScreenSaverHost, RunsTheHackWithEveryOptionOfItsDescription) {
+  const auto [name, command] = HackFromDescription();
+  const std::vector<std::string> options = OptionsFromDescription();
+  EXPECT_EQ(options, (std::vector<std::string>{"--no-facts", "--fps"}));
+  std::string with_options = command;
+  for (const std::string& option : options) with_options += " " + option;
+  ChooseTheHack("Orvella", with_options);
+  StartDaemon();
+  ASSERT_TRUE(Command({"-activate"}));
+
+  // It writes the first switch with one dash or two.
+  const std::regex forked("forked \"" + name + " --?root --no-facts --fps\" in pid [0-9]+");
+  EXPECT_TRUE(WaitUntil(kDaemonAnswers, [&] { return std::regex_search(ReadFile(Log()), forked); }))
+      << "xscreensaver did not run " << with_options << "; see " << Log();
+  std::optional<QImage> shot;
+  EXPECT_TRUE(WaitUntil(kTourNamesAPlanet, [&] {
+    shot = Screenshot(Display(), TestName());
+    return shot && Count(*shot, kNameBand, Yellow) > 20 &&
+           Count(*shot, QRect(0, 728, 140, 40), White) > 40;
+  })) << "no planet's name and frame rate came up";
+  EXPECT_EQ(ReadFile(Log()).find("unrecognised option"), std::string::npos) << Log();
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #include "toolkit/qt/hack_options.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
 namespace tk::qt {
 namespace {
-
-bool Either(std::string_view argument, std::string_view one, std::string_view other) {
-  return argument == one || argument == other;
-}
 
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -17,9 +14,37 @@ int DigitValue(char c) {
   return 99;
 }
 
-HackStart WindowNamedBy(const std::string& text, const std::string& by) {
-  if (const auto id = WindowIdOf(text)) return {.window = *id};
-  return {.error = by + " names no window id (decimal or 0x-hex): \"" + text + "\""};
+// The name of an option given with one dash or two (XScreenSaver writes the
+// hacks' options with two); empty for an argument that is none.
+std::string_view OptionName(std::string_view argument) {
+  if (argument.starts_with("--")) return argument.substr(2);
+  if (argument.starts_with("-")) return argument.substr(1);
+  return {};
+}
+
+bool TakesValue(std::string_view name) { return name == "window-id" || name == "display"; }
+
+bool IsHackOption(const char* argument) {
+  const std::string_view name = OptionName(argument);
+  return name == "root" || name == "fps" || name == "no-fps" || name == "facts" ||
+         name == "no-facts" || TakesValue(name);
+}
+
+// A first argument the start-up reads as one of its modes (the saver, the
+// preview, the dialog, by its second character in either case) keeps the
+// whole command line the Windows switches', whatever follows it.
+bool IsModeSwitch(std::string_view argument) {
+  if (argument.size() < 2) return false;
+  const char mode = argument[1];
+  return mode == 's' || mode == 'S' || mode == 'p' || mode == 'P' || mode == 'c' || mode == 'C';
+}
+
+HackStart Refused(std::string error, bool show_usage = false) {
+  return {.error = std::move(error), .show_usage = show_usage};
+}
+
+std::string NoWindowId(const std::string& by, const std::string& text) {
+  return by + " names no window id (decimal or 0x-hex): \"" + text + "\"";
 }
 
 }  // namespace
@@ -43,18 +68,43 @@ std::optional<std::uint32_t> WindowIdOf(const std::string& text) {
 std::optional<HackStart> HackStartOf(int argc, const char* const* argv,
                                      const char* xscreensaver_window) {
   const bool in_environment = xscreensaver_window != nullptr && *xscreensaver_window != '\0';
-  std::optional<HackStart> named;
+  if (argc <= 1) {
+    if (!in_environment) return std::nullopt;
+  } else if (IsModeSwitch(argv[1]) || std::none_of(argv + 1, argv + argc, IsHackOption)) {
+    return std::nullopt;
+  }
+  HackStart start;
+  std::optional<std::uint32_t> named;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (Either(argument, "-root", "--root")) continue;
-    if (!Either(argument, "-window-id", "--window-id")) return std::nullopt;
-    if (i + 1 == argc) return HackStart{.error = argument + " needs a window id"};
-    named = WindowNamedBy(argv[++i], argument);
+    const std::string_view name = OptionName(argument);
+    if (name == "root") continue;
+    if (name == "fps" || name == "no-fps") {
+      start.fps = name == "fps";
+      continue;
+    }
+    if (name == "facts" || name == "no-facts") {
+      start.facts = name == "facts";
+      continue;
+    }
+    // What the host cannot have meant: the show would not be what was asked.
+    if (!TakesValue(name)) return Refused("unrecognised option: " + argument, true);
+    const bool display = name == "display";
+    if (i + 1 == argc) return Refused(argument + (display ? " needs a display" : " needs a window id"));
+    const std::string value = argv[++i];
+    if (display) {
+      start.display = value;
+      continue;
+    }
+    named = WindowIdOf(value);
+    if (!named) return Refused(NoWindowId(argument, value));
   }
-  if (named) return named;
-  if (in_environment) return WindowNamedBy(xscreensaver_window, "XSCREENSAVER_WINDOW");
-  if (argc <= 1) return std::nullopt;
-  return HackStart{};
+  if (!named && in_environment) {
+    named = WindowIdOf(xscreensaver_window);
+    if (!named) return Refused(NoWindowId("XSCREENSAVER_WINDOW", xscreensaver_window));
+  }
+  start.window = named.value_or(0);
+  return start;
 }
 
 }  // namespace tk::qt

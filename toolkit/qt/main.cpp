@@ -3,25 +3,52 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "music/orvella_ball_bgm.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
 #include "startup/startup.h"
 #include "toolkit/mci/mci_interpreter.h"
 #include "toolkit/qt/command_tail.h"
 #include "toolkit/qt/display_check.h"
 #include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/hack_options.h"
+#include "toolkit/qt/overridden_profile.h"
 #include "toolkit/qt/qt_system.h"
 #include "toolkit/qt/usage.h"
+
+namespace {
+
+// A hack's command line decides the planet facts for its run, and only the
+// first hack of a display plays the music: the others show the show in
+// silence, and the music ends with the one that plays it.
+std::vector<tk::qt::ProfileOverride> HackSettings(const tk::qt::HackStart& hack,
+                                                  bool plays_music) {
+  std::vector<tk::qt::ProfileOverride> overrides;
+  if (hack.facts) {
+    overrides.push_back({orvella::kSettingsSection, orvella::kDataModeKey,
+                         orvella::SignPositionForm(*hack.facts ? 1 : 0)});
+  }
+  if (!plays_music) {
+    overrides.push_back(
+        {orvella::kSettingsSection, orvella::kBgmKindKey, orvella::SignPositionForm(0)});
+  }
+  return overrides;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (const auto status = tk::qt::AnswerUsageQuestion(argc, argv)) return *status;
   const auto hack = tk::qt::HackStartOf(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
   if (hack && !hack->error.empty()) {
     std::fprintf(stderr, "orvella: %s\n", hack->error.c_str());
+    if (hack->show_usage) std::fputs(tk::qt::UsageText(), stderr);
     return 1;
   }
+  // Qt connects to the display the variable names.
+  if (hack && !hack->display.empty()) setenv("DISPLAY", hack->display.c_str(), 1);
   // The tail is taken before Qt sees the arguments, and Qt is shown only the
   // program's name: it would otherwise take switches such as -style for itself.
   // A hack runs the saver as a start without a switch does, which leaves the
@@ -43,7 +70,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "orvella: there is no X window %#x to run in\n", hack->window);
       return 1;
     }
-    sys.RunInHost(*host);
+    sys.RunInHost(*host, hack->fps);
+    sys.OverrideSettings(HackSettings(*hack, sys.ClaimMusic()));
   }
   orvella::Settings settings;
   // After Qt, which sets the locale whose code page the file names are in.

@@ -73,6 +73,8 @@ Form& QtSystem::CreateForm(const FormDesign& design) {
   const DeviceScale scale(QGuiApplication::primaryScreen()->devicePixelRatio());
   forms_.push_back(std::make_unique<QtForm>(design, handles_, twips_, display_, scale));
   if (hack_) windows_.SetParent(forms_.back()->WindowHandle(), static_cast<Hwnd>(hack_->Window()));
+  // The show's only form is the saver's.
+  if (show_fps_ && !fps_) fps_ = std::make_unique<FpsOverlay>(forms_.back()->Widget()->Content());
   return *forms_.back();
 }
 
@@ -106,6 +108,8 @@ void QtSystem::DoEvents() {
   // Drawing made without a persistent image is shown here rather than at each
   // call: asking Qt for a repaint per blit would cost more than the blits.
   for (const auto& form : forms_) form->BeforeYield();
+  // Every frame of the show yields once.
+  if (fps_) fps_->Frame();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Outside a running event loop Qt keeps deferred deletions for later; the
   // windows that were unloaded go now.
@@ -194,8 +198,20 @@ void QtSystem::OnStopSignal() {
   if (!AnyFormLive()) End();
 }
 
-void QtSystem::RunInHost(HackHost& host) {
+Profile& QtSystem::PrivateProfile() {
+  if (overridden_profile_) return *overridden_profile_;
+  return profile_;
+}
+
+void QtSystem::OverrideSettings(std::vector<ProfileOverride> overrides) {
+  overridden_profile_ = std::make_unique<OverriddenProfile>(profile_, std::move(overrides));
+}
+
+bool QtSystem::ClaimMusic() { return display_ && ClaimX11Selection(display_, kMusicSelection); }
+
+void QtSystem::RunInHost(HackHost& host, bool show_fps) {
   hack_ = &host;
+  show_fps_ = show_fps;
   ignored_input_ = std::make_unique<IgnoredInput>();
   host.Follow([this] { OnHostResized(); });
 }

@@ -11,10 +11,12 @@
 #include "toolkit/posix/code_page.h"
 #include "toolkit/qt/dialog_system.h"
 #include "toolkit/qt/form.h"
+#include "toolkit/qt/fps_overlay.h"
 #include "toolkit/qt/gdi.h"
 #include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/ignored_input.h"
+#include "toolkit/qt/overridden_profile.h"
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
 #include "toolkit/qt/x11_window_calls.h"
@@ -42,7 +44,7 @@ class QtSystem final : public System {
   int TwipsPerPixelX() const override { return twips_.x; }
   int TwipsPerPixelY() const override { return twips_.y; }
 
-  Profile& PrivateProfile() override { return profile_; }
+  Profile& PrivateProfile() override;
   Text AppFolder() const override { return app_folder_; }
   Text SettingsFolder() const override { return settings_folder_; }
   Text CommandTail() const override { return command_tail_; }
@@ -67,8 +69,14 @@ class QtSystem final : public System {
   // before the first form: the host's size is the screen's, every form goes
   // into the host's window, no other instance counts (the host runs one hack
   // a monitor), input is the host's, and a new size of the window starts the
-  // program again at that size.
-  void RunInHost(HackHost& host);
+  // program again at that size. show_fps draws the frame rate on the show.
+  void RunInHost(HackHost& host, bool show_fps);
+  // Takes the display's one place for a hack that plays music, if no other
+  // program holds it; true when it was free. It goes with the connection.
+  bool ClaimMusic();
+  // The settings these keys are to read for this run, set before they are
+  // read; the file keeps its own.
+  void OverrideSettings(std::vector<ProfileOverride> overrides);
   // Whether the show runs in a host's window rather than on a screen of its
   // own: nothing of its own may then cover the screen.
   bool InHostWindow() const { return hack_ != nullptr; }
@@ -102,6 +110,7 @@ class QtSystem final : public System {
   const Text app_folder_;
   const Text settings_folder_;
   posix::SettingsProfile profile_;
+  std::unique_ptr<OverriddenProfile> overridden_profile_;
   // Before the forms, which go first: it holds the host windows they are in.
   X11WindowCalls windows_{handles_, connection_};
   std::vector<std::unique_ptr<QtForm>> forms_;
@@ -111,6 +120,8 @@ class QtSystem final : public System {
   X11DestroyWatch destroy_watch_{[this](XWindow window) { OnWindowDestroyed(window); }};
   HackHost* hack_ = nullptr;
   std::unique_ptr<IgnoredInput> ignored_input_;
+  bool show_fps_ = false;
+  std::unique_ptr<FpsOverlay> fps_;
   // The end of the program is a start again, at the host's new size.
   bool restart_ = false;
 };

@@ -14,11 +14,12 @@ namespace {
 
 constexpr char kUsage[] =
     "Usage: orvella [/s | /p <window> | /c | --help | --version]\n"
-    "       orvella -root | -window-id <window>\n"
-    "  /s           run the screen saver\n"
+    "       orvella -root | -window-id <window> [-fps] [-facts | -no-facts]\n"
+    "  /s           run the screen saver, the cursor hidden\n"
     "  /p <window>  show the preview inside the given window\n"
     "  /c           open the settings dialog\n"
-    "  (no switch)  run the screen saver, as /s\n"
+    "  (no switch)  run the screen saver with the cursor left visible: only a key\n"
+    "               or a click ends it\n"
     "  --help       print this text\n"
     "  --version    print the version\n"
     "As an XScreenSaver hack, the whole show inside the host's window; input is\n"
@@ -27,7 +28,13 @@ constexpr char kUsage[] =
     "  -window-id <window>, --window-id <window>\n"
     "                 in that window (an X window id, decimal or 0x-hex), even\n"
     "                 beside -root\n"
-    "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n";
+    "  (no switch)    in $XSCREENSAVER_WINDOW, when it is set\n"
+    "  -fps           the frame rate and the load in the bottom left corner\n"
+    "  -facts, -no-facts\n"
+    "                 the ticker of planet facts on or off, over the settings\n"
+    "  -display <display>\n"
+    "                 the X display to run on\n"
+    "Of the hacks on one display only the first plays the music (see /c).\n";
 
 // As the program will find it; the path's bytes as the file system has them.
 std::string SettingsFile() {
@@ -40,6 +47,8 @@ std::string SettingsFile() {
 }
 
 }  // namespace
+
+const char* UsageText() { return kUsage; }
 
 std::optional<int> AnswerUsageQuestion(int argc, const char* const* argv) {
   if (argc != 2) return std::nullopt;

@@ -7,6 +7,9 @@
 
 namespace tk::qt {
 
+// The modes and the hack's options, line by line.
+const char* UsageText();
+
 // The exit status after printing, or nothing when the arguments are not one
 // of these two alone.
 std::optional<int> AnswerUsageQuestion(int argc, const char* const* argv);

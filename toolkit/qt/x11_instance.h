@@ -9,6 +9,11 @@ typedef struct _XDisplay Display;
 
 namespace tk::qt {
 
+// The one hack of a display that plays the music: a host runs one a monitor,
+// each on its own screen of the display or on one screen together, and the
+// music of several would play at once.
+inline constexpr char kMusicSelection[] = "ORVELLA_MUSIC";
+
 // "ORVELLA_INSTANCE_S<n>" for the display's default screen n.
 std::string InstanceSelectionName(Display* display);
 
