@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "music/orvella_ball_bgm.h"
 #include "settings/settings.h"
@@ -12,6 +13,7 @@
 #include "toolkit/qt/display_check.h"
 #include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/hack_options.h"
+#include "toolkit/qt/hack_scale.h"
 #include "toolkit/qt/qt_system.h"
 #include "toolkit/qt/usage.h"
 
@@ -31,7 +33,10 @@ int main(int argc, char** argv) {
   char name[] = "orvella";
   int qt_argc = 1;
   char* qt_argv[] = {argc > 0 ? argv[0] : name, nullptr};
+  std::optional<tk::qt::HostScaleForQt> host_scale;
+  if (hack) host_scale.emplace(hack->window);
   QApplication app(qt_argc, qt_argv);
+  host_scale.reset();
 
   tk::qt::QtSystem sys(tail);
   std::unique_ptr<tk::qt::HackHost> host;
