@@ -14,6 +14,7 @@
 #include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/hack_options.h"
 #include "toolkit/qt/hack_scale.h"
+#include "toolkit/qt/qt_arguments.h"
 #include "toolkit/qt/qt_system.h"
 #include "toolkit/qt/usage.h"
 
@@ -24,18 +25,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvella: %s\n", hack->error.c_str());
     return 1;
   }
-  // The tail is taken before Qt sees the arguments, and Qt is shown only the
-  // program's name: it would otherwise take switches such as -style for itself.
-  // A hack runs the saver as a start without a switch does, which leaves the
-  // cursor to the host.
+  // The tail is taken before Qt sees the arguments. A hack runs the saver as
+  // a start without a switch does, which leaves the cursor to the host.
   const tk::Text tail = hack ? tk::Text() : tk::qt::CommandTail(argc, argv);
   if (const auto status = tk::qt::ExitWithoutDisplay(tail)) return *status;
-  char name[] = "orvella";
-  int qt_argc = 1;
-  char* qt_argv[] = {argc > 0 ? argv[0] : name, nullptr};
+  tk::qt::QtArguments qt_args(argc > 0 ? argv[0] : nullptr, std::getenv("QT_QPA_PLATFORM"));
   std::optional<tk::qt::HostScaleForQt> host_scale;
   if (hack) host_scale.emplace(hack->window);
-  QApplication app(qt_argc, qt_argv);
+  QApplication app(qt_args.Count(), qt_args.Values());
   host_scale.reset();
 
   tk::qt::QtSystem sys(tail);
