@@ -15,8 +15,10 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # xscreensaver is the host the hack is tested in. xrandr (x11-xserver-utils)
 # resizes the screen under the saver and cuts a virtual screen into two
 # monitors; xrdb, from the same package, gives a test's screen its Xft.dpi.
+# weston and xwayland make a headless Wayland session with XWayland in it, and
+# qt6-wayland is the Qt platform the program would choose there on its own.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
-               xscreensaver x11-xserver-utils)
+               xscreensaver x11-xserver-utils weston xwayland qt6-wayland)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer

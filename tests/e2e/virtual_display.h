@@ -15,6 +15,10 @@ class VirtualDisplay {
   // Waits until the server accepts clients; Started() tells whether it did.
   // screen is Xvfb's "WIDTHxHEIGHTxDEPTH".
   explicit VirtualDisplay(const std::string& log_path, const std::string& screen = "1024x768x24");
+  // The display `name` of a server that is already up: an XWayland that
+  // `server`, a Wayland compositor, runs for its X clients.
+  VirtualDisplay(std::unique_ptr<Process> server, std::string name)
+      : server_(std::move(server)), name_(std::move(name)) {}
 
   bool Started() const { return !name_.empty(); }
   const std::string& Name() const { return name_; }  // ":N"
