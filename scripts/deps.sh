@@ -23,10 +23,12 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # back an X server's replies, as a loaded machine does, for the test of a
 # server that resets. fonts-noto-cjk is the package's other Japanese font,
 # which the captions are shown in with only it to be had;
-# desktop-file-validate (desktop-file-utils) checks the menu entries.
+# desktop-file-validate (desktop-file-utils) checks the menu entries. weston
+# and xwayland make a headless Wayland session with XWayland in it, and
+# qt6-wayland is the Qt platform the program would choose there on its own.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
                xscreensaver x11-xserver-utils locales util-linux strace fonts-noto-cjk
-               desktop-file-utils)
+               desktop-file-utils weston xwayland qt6-wayland)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer

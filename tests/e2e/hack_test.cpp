@@ -7,6 +7,7 @@
 // of its own, so that no settings of the user's are read.
 #include <signal.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,12 +46,29 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The saver's screen scaled to the host: the dark grey form, the black disc
-// `height` - 40 across, centred 20 pixels below the top, clipped to a circle.
+// A host of fewer rows than this shows the show of a screen of this many
+// rows and the host's shape, scaled down.
+constexpr int kLeastRows = 480;
+
+// The host's pixels a pixel of the show takes.
+double ScaleIn(const QRect& host) {
+  return host.height() < kLeastRows ? static_cast<double>(host.height()) / kLeastRows : 1;
+}
+
+int Scaled(double layout, const QRect& host) {
+  return static_cast<int>(std::lround(layout * ScaleIn(host)));
+}
+
+// The saver's screen in the host, laid out on the host's own size or, in a
+// small host, on kLeastRows rows: the dark grey form, the black disc the
+// rows less 40 across, centred 20 pixels below the top, clipped to a circle.
 void ExpectShowInside(const QImage& shot, const QRect& host) {
-  const int disc = host.height() - 40;
-  const int left = host.x() + (host.width() - disc) / 2;
-  const int top = host.y() + 20;
+  const double scale = ScaleIn(host);
+  const double rows = host.height() / scale;
+  const double columns = host.width() / scale;
+  const int disc = Scaled(rows - 40, host);
+  const int left = host.x() + Scaled((columns - (rows - 40)) / 2, host);
+  const int top = host.y() + Scaled(20, host);
   const int radius = disc / 2;
   const Point centre{left + radius, top + radius};
   for (const Point p :
@@ -150,6 +168,61 @@ TEST_F(Hack, DrawsTheShowIntoTheWindowAtItsSizeAndFollowsANewSize) {
   // The same process, which is how the host knows its hack.
   EXPECT_TRUE(hack->Running());
 }
+
+// Caption text scaled down to a few pixels keeps little of its full colour.
+bool Yellowish(QColor c) { return c.red() > 120 && c.green() > 120 && c.blue() < 80; }
+bool Whitish(QColor c) { return c.red() > 80 && c.green() > 80 && c.blue() > 80; }
+
+struct PaneCase {
+  const char* name;
+  QRect place;
+};
+
+void PrintTo(const PaneCase& c, std::ostream* os) { *os << c.name; }
+
+class HackInASmallPane : public Hack, public testing::WithParamInterface<PaneCase> {};
+
+// A settings panel's preview pane: the screen's show at a size that holds
+// the planet inside the disc and the name on the form, drawn down into it.
+TEST_P(HackInASmallPane, ShowsTheShowOfA480RowScreenScaledDown) {
+  const QRect& place = GetParam().place;
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartHack({"-window-id", host.Id()});
+  ASSERT_EQ(host.WaitForChild(place.size(), kHackAppears), QRect(QPoint(0, 0), place.size()));
+  // The fact lines crawl in once the planet has grown to its full size.
+  const QRect ticker(place.x(), place.y(), place.width(), Scaled(15, place));
+  std::optional<QImage> shot;
+  ASSERT_TRUE(WaitUntil(milliseconds(25000), [&] {
+    shot = Screenshot(Display(), TestName() + "_shown");
+    return shot && Count(*shot, ticker, Whitish) > 3;
+  })) << "the fact lines did not come up";
+  shot->copy(place).save(QString::fromStdString(OutputPath(TestName() + "_pane.png")));
+  ExpectShowInside(*shot, place);
+  const Point centre{place.x() + place.width() / 2, place.y() + Scaled(240, place)};
+  EXPECT_FALSE(MostlyBlack(*shot, centre)) << "no planet at the centre: " << Describe(*shot, centre);
+
+  // The name whole on the form's grey: after its last column neither the
+  // disc's square nor the pane's edge.
+  const QRect name(place.x(), place.y() + Scaled(16, place), place.width(), Scaled(16, place));
+  const std::optional<int> last = [&]() -> std::optional<int> {
+    for (int x = name.right(); x >= name.left(); --x) {
+      if (Count(*shot, QRect(x, name.top(), 1, name.height()), Yellowish) > 0) return x;
+    }
+    return std::nullopt;
+  }();
+  ASSERT_TRUE(last) << "no name";
+  EXPECT_GT(*last - place.x(), Scaled(40, place)) << "the name is cut short";
+  EXPECT_LT(*last + 3, name.right()) << "the name runs into the pane's edge";
+  const auto black = [](QColor c) { return c == Qt::black; };
+  EXPECT_EQ(Count(*shot, QRect(*last + 1, name.top(), 3, name.height()), black), 0)
+      << "the name ends on black: " << Describe(*shot, {*last + 1, name.top() + 2});
+}
+
+INSTANTIATE_TEST_SUITE_P(Panes, HackInASmallPane,
+                         testing::Values(PaneCase{"pane_200x150", {100, 100, 200, 150}},
+                                         PaneCase{"pane_400x300", {100, 100, 400, 300}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct NamingCase {
   const char* name;

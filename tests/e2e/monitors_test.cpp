@@ -265,6 +265,35 @@ TEST_F(TwoMonitors, CoverComesAndGoesWithTheMonitor) {
   EXPECT_EQ(saver->WaitFor(kEndsOnInput), 0) << "a key did not end the saver";
 }
 
+// The primary on the right unplugged: the X server makes a monitor of the
+// whole output, over both halves, and Qt takes the left monitor for the
+// primary. The show moves there, and the cover of the output's monitor
+// leaves it in sight.
+TEST_F(TwoMonitors, ShowFollowsThePrimaryWhenItIsUnplugged) {
+  ASSERT_TRUE(Arrange(Display(), false));
+  ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));
+  const auto saver = Start({"/s"});
+  ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
+  const auto on_the_right = [](const QImage& shot) { return ShowAndCover(shot, kRight, kLeft); };
+  const std::optional<QImage> before = ShotWhen("before", on_the_right);
+  ASSERT_TRUE(before && on_the_right(*before)) << "the show did not come up on the right";
+
+  ASSERT_TRUE(UnplugTheRightMonitor(Display()));
+  const std::optional<QImage> after = ShotWhen("after", BothShown);
+  ASSERT_TRUE(after);
+  KeepMonitors(*after, "after");
+  EXPECT_TRUE(BothShown(*after)) << Describe(*after, {60, 384}) << "; "
+                                 << Describe(*after, {kDiscCentre.x, kDiscCentre.y}) << "; "
+                                 << Describe(*after, {1536, 384});
+  for (const Point p : Ring(360)) EXPECT_TRUE(MostlyBlack(*after, p)) << Describe(*after, p);
+  const std::vector<std::string> saver_window = SaverWindows(Display());
+  ASSERT_EQ(saver_window.size(), 1u);
+  EXPECT_EQ(Place(Display(), saver_window[0]), kLeft);
+  EXPECT_TRUE(saver->Running());
+  ASSERT_TRUE(Xdotool(Display(), {"key", "x"}));
+  EXPECT_EQ(saver->WaitFor(kEndsOnInput), 0) << "a key did not end the saver";
+}
+
 // The dialog and the preview are no saver: the other monitor stays as it was.
 TEST_F(TwoMonitors, SettingsDialogCoversNothing) {
   ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));

@@ -14,14 +14,6 @@ namespace {
 constexpr char kImport[] = "/usr/bin/import";
 constexpr milliseconds kToolTimeout{5000};
 
-bool OnPath(const std::string& program) {
-  std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
-  for (std::string dir; std::getline(path, dir, ':');) {
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -32,6 +24,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 }  // namespace
+
+bool OnPath(const std::string& program) {
+  std::istringstream path(std::getenv("PATH") ? std::getenv("PATH") : "");
+  for (std::string dir; std::getline(path, dir, ':');) {
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
 
 std::string MissingTools() {
   std::vector<std::string> missing;

@@ -20,6 +20,9 @@ inline constexpr milliseconds kEndsAtOnce{2000};
 inline constexpr milliseconds kEndsOnInput{3000};
 inline constexpr milliseconds kWindowAppears{10000};
 
+// Whether a program of that name is on PATH.
+bool OnPath(const std::string& program);
+
 // The tools the tests need that are not installed, by name; empty when all are.
 std::string MissingTools();
 

@@ -20,6 +20,10 @@ class VirtualDisplay {
   // screen is Xvfb's "WIDTHxHEIGHTxDEPTH".
   explicit VirtualDisplay(const std::string& log_path, const std::string& screen = "1024x768x24",
                           Reset reset = Reset::kNever);
+  // The display `name` of a server that is already up: an XWayland that
+  // `server`, a Wayland compositor, runs for its X clients.
+  VirtualDisplay(std::unique_ptr<Process> server, std::string name)
+      : server_(std::move(server)), name_(std::move(name)) {}
 
   bool Started() const { return !name_.empty(); }
   const std::string& Name() const { return name_; }  // ":N"

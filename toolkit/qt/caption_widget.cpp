@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "toolkit/qt/form_backdrop.h"
+#include "toolkit/qt/painter_scale.h"
 
 namespace tk::qt {
 
@@ -28,6 +29,7 @@ void CaptionWidget::Draw() {
   drawn_.setDevicePixelRatio(ratio);
   drawn_.fill(parentWidget()->palette().color(QPalette::Window));
   QPainter painter(&drawn_);
+  PaintInLayoutPixels(painter, ratio);
   painter.setFont(font());
   // What a QLabel of plain text on one line does.
   style()->drawItemText(&painter, rect(), Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
@@ -38,6 +40,7 @@ void CaptionWidget::paintEvent(QPaintEvent* event) {
   if (drawn_.isNull()) Draw();
   const qreal ratio = drawn_.devicePixelRatio();
   QPainter painter(this);
+  PaintInLayoutPixels(painter, ratio);
   // One rectangle at a time, as a clip of several would send the copy
   // through Qt's span blending.
   for (const QRect& area : event->region()) {

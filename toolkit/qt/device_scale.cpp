@@ -20,6 +20,14 @@ QSize DeviceScale::Device(const QSize& layout) const {
   return {Edge(layout.width()), Edge(layout.height())};
 }
 
+QRect DeviceScale::Dot(int x, int y) const {
+  if (ratio_ >= 1) return Device(QRect(x, y, 1, 1));
+  const auto under_centre = [this](int layout) {
+    return static_cast<int>(std::floor((layout + 0.5) * ratio_));
+  };
+  return {under_centre(x), under_centre(y), 1, 1};
+}
+
 QRegion DeviceScale::Device(const QRegion& layout) const {
   if (IsOne()) return layout;
   // Edges keep their order at a scale of 1 or more: the rectangles stay

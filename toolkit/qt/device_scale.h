@@ -26,6 +26,10 @@ class DeviceScale {
   // negative).
   QRect Device(const QRect& layout) const;
   QSize Device(const QSize& layout) const;
+  // The device pixels a layout pixel drawn on its own takes: those it covers,
+  // and below a scale of 1, where it may cover none, the one under its
+  // centre, so that a dot never vanishes.
+  QRect Dot(int x, int y) const;
   QRegion Device(const QRegion& layout) const;
   // The layout pixels that hold any of the device pixels.
   QRect Layout(const QRect& device) const;

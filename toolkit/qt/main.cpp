@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "music/orvella_ball_bgm.h"
@@ -14,7 +15,9 @@
 #include "toolkit/qt/display_check.h"
 #include "toolkit/qt/hack_host.h"
 #include "toolkit/qt/hack_options.h"
+#include "toolkit/qt/hack_scale.h"
 #include "toolkit/qt/overridden_profile.h"
+#include "toolkit/qt/qt_arguments.h"
 #include "toolkit/qt/qt_system.h"
 #include "toolkit/qt/usage.h"
 
@@ -50,16 +53,17 @@ int main(int argc, char** argv) {
   // Qt connects to the display the variable names.
   if (hack && !hack->display.empty()) setenv("DISPLAY", hack->display.c_str(), 1);
   // The tail is taken before Qt sees the arguments, and Qt is shown only the
-  // program's name: it would otherwise take switches such as -style for itself.
-  // A hack runs the saver as a start without a switch does, which leaves the
-  // cursor to the host.
+  // program's name and its platform: it would otherwise take switches such as
+  // -style for itself. A hack runs the saver as a start without a switch does,
+  // which leaves the cursor to the host.
   const tk::Text tail = hack ? tk::Text() : tk::qt::CommandTail(argc, argv);
   tk::qt::DisplayCheck display_check;
   if (const auto status = display_check.ExitWithoutDisplay(tail)) return *status;
-  char name[] = "orvella";
-  int qt_argc = 1;
-  char* qt_argv[] = {argc > 0 ? argv[0] : name, nullptr};
-  QApplication app(qt_argc, qt_argv);
+  tk::qt::QtArguments qt_args(argc > 0 ? argv[0] : nullptr, std::getenv("QT_QPA_PLATFORM"));
+  std::optional<tk::qt::HostScaleForQt> host_scale;
+  if (hack) host_scale.emplace(hack->window);
+  QApplication app(qt_args.Count(), qt_args.Values());
+  host_scale.reset();
   display_check.Release();
 
   tk::qt::QtSystem sys(tail);

@@ -6,16 +6,33 @@
 
 namespace tk::qt {
 
+QRegion CoverArea(const QRect& monitor, const QRect& show) {
+  return QRegion(monitor).subtracted(QRegion(show));
+}
+
 MonitorCover::MonitorCover(QWidget& form, QScreen& screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      form_(&form) {
+      form_(&form),
+      monitor_(screen.geometry()) {
   setMouseTracking(true);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, form.palette().color(QPalette::Window));
   setPalette(palette);
   setScreen(&screen);
-  setGeometry(screen.geometry());
+  setGeometry(monitor_);
+}
+
+bool MonitorCover::KeepClearOf(const QRect& show) {
+  const QRegion area = CoverArea(monitor_, show);
+  if (area.isEmpty()) return false;
+  if (area == QRegion(monitor_)) {
+    clearMask();
+  } else {
+    setMask(area.translated(-monitor_.topLeft()));
+  }
+  showFullScreen();
+  return true;
 }
 
 bool MonitorCover::event(QEvent* event) {

@@ -1,5 +1,7 @@
 #include "toolkit/qt/monitor_covers.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -17,43 +19,62 @@ void TakeAway(MonitorCover* cover) {
 }  // namespace
 
 MonitorCovers::~MonitorCovers() {
-  for (const auto& cover : covers_) delete cover;
+  for (const Covered& covered : covers_) delete covered.cover;
 }
 
 void MonitorCovers::Cover(QWidget& form) {
   form_ = &form;
   watch_ = std::make_unique<QObject>();
-  QObject::connect(qApp, &QGuiApplication::screenAdded, watch_.get(),
-                   [this](QScreen* screen) { Add(screen); });
-  QObject::connect(qApp, &QGuiApplication::screenRemoved, watch_.get(),
-                   [this](QScreen* screen) { Drop(screen); });
-  for (QScreen* screen : QGuiApplication::screens()) Add(screen);
+  QObject::connect(qApp, &QGuiApplication::screenAdded, watch_.get(), [this] { Update(); });
+  // The monitor that goes is no longer among the application's screens.
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, watch_.get(), [this] { Update(); });
+  QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, watch_.get(),
+                   [this](QScreen* primary) { FollowPrimary(primary); });
+  Update();
 }
 
 void MonitorCovers::Remove() {
   watch_.reset();
-  for (const auto& cover : covers_) TakeAway(cover);
+  for (const Covered& covered : covers_) TakeAway(covered.cover);
   covers_.clear();
   form_.clear();
 }
 
-void MonitorCovers::Add(QScreen* screen) {
-  if (!form_ || screen == form_->screen()) return;
-  for (const auto& cover : covers_) {
-    if (cover && cover->screen() == screen) return;
-  }
-  auto* cover = new MonitorCover(*form_, *screen);
-  if (display_) SkipTaskbar(display_, cover->winId());
-  cover->showFullScreen();
-  covers_.emplace_back(cover);
+void MonitorCovers::FollowPrimary(QScreen* primary) {
+  if (!form_ || !primary) return;
+  form_->setScreen(primary);
+  form_->setGeometry(primary->geometry());
+  Update();
 }
 
-void MonitorCovers::Drop(QScreen* screen) {
-  std::erase_if(covers_, [screen](const QPointer<MonitorCover>& cover) {
-    if (cover && cover->screen() != screen) return false;
-    TakeAway(cover);
+void MonitorCovers::Update() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!form_ || !primary) return;
+  const QRect show = primary->geometry();
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  std::erase_if(covers_, [&](const Covered& covered) {
+    if (covered.cover && covered.screen != primary && screens.contains(covered.screen) &&
+        covered.cover->KeepClearOf(show)) {
+      return false;
+    }
+    TakeAway(covered.cover);
     return true;
   });
+  for (QScreen* screen : screens) {
+    const bool covered = std::any_of(covers_.begin(), covers_.end(),
+                                     [screen](const Covered& c) { return c.screen == screen; });
+    if (screen != primary && !covered) Add(screen, show);
+  }
+}
+
+void MonitorCovers::Add(QScreen* screen, const QRect& show) {
+  auto* cover = new MonitorCover(*form_, *screen);
+  if (display_) SkipTaskbar(display_, cover->winId());
+  if (!cover->KeepClearOf(show)) {
+    delete cover;
+    return;
+  }
+  covers_.push_back({screen, cover});
 }
 
 }  // namespace tk::qt

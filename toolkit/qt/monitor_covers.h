@@ -1,6 +1,8 @@
-// Every monitor but the one a full-screen saver form is on gets a cover of
-// the form's back colour (MonitorCover), for as long as the form is shown:
-// a monitor plugged in meanwhile gets one too, and one unplugged loses its.
+// A full-screen saver form on the primary monitor, and a cover of the form's
+// back colour (MonitorCover) over every other, for as long as the form is
+// shown: a monitor plugged in meanwhile gets one too, one unplugged loses
+// its, and when another monitor becomes the primary (the primary unplugged)
+// the form moves there and the covers follow.
 #pragma once
 
 #include <memory>
@@ -24,20 +26,29 @@ class MonitorCovers {
   MonitorCovers(const MonitorCovers&) = delete;
   MonitorCovers& operator=(const MonitorCovers&) = delete;
 
-  // Once the form is full screen on its monitor; a second call makes no
-  // second cover.
+  // Once the form is full screen on the primary monitor; a second call makes
+  // no second cover.
   void Cover(QWidget& form);
   // Usually called from inside a handler that a cover's input ran, so the
   // covers go once it has returned.
   void Remove();
 
  private:
-  void Add(QScreen* screen);
-  void Drop(QScreen* screen);
+  // A cover and the monitor it was made for: Qt moves the windows of a
+  // monitor that goes to the primary before the cover can be taken away.
+  struct Covered {
+    QScreen* screen;
+    QPointer<MonitorCover> cover;
+  };
+
+  void FollowPrimary(QScreen* primary);
+  // Every monitor but the primary covered, and no cover left of one that went.
+  void Update();
+  void Add(QScreen* screen, const QRect& show);
 
   Display* display_;
   QPointer<QWidget> form_;
-  std::vector<QPointer<MonitorCover>> covers_;
+  std::vector<Covered> covers_;
   // Holds the connections to the application's screen signals.
   std::unique_ptr<QObject> watch_;
 };

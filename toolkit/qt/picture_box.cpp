@@ -127,8 +127,8 @@ void QtPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
 }
 
 void QtPictureBox::SetPixel(int x, int y, Colour colour) {
-  // A pixel is as many device pixels as it covers: 2 by 2 at scale 2.
-  const QRect dot = scale_.Device(QRect(x, y, 1, 1));
+  // 2 by 2 device pixels at scale 2, one below 1.
+  const QRect dot = scale_.Dot(x, y);
   raster::FillBox(Pixels(), dot.left(), dot.top(), dot.right(), dot.bottom(),
                   raster::ToPixel(colour));
   Drew(dot);

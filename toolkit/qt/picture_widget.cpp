@@ -2,10 +2,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTransform>
 
 #include "toolkit/qt/form_backdrop.h"
 #include "toolkit/qt/input.h"
+#include "toolkit/qt/painter_scale.h"
 #include "toolkit/qt/x11_screen_paint.h"
 #include "toolkit/qt/x11_shape.h"
 
@@ -39,6 +39,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   }
   QPainter painter(this);
   const double ratio = scale_.Ratio();
+  PaintInLayoutPixels(painter, ratio);
   // One rectangle at a time: under a clip of many rectangles Qt would blend
   // the copy span by span through its thread pool.
   for (const QRect& area : event->region()) {
@@ -74,10 +75,8 @@ void PictureWidget::FillBesideDeviceShape(QPainter& painter, const QRegion& regi
                                           const QColor& form) const {
   const QRegion beside = scale_.Device(region) - *device_shape_;
   if (beside.isEmpty()) return;
-  // With the painter's own scale undone, the clip and the fill are in the
-  // screen's pixels.
-  const double ratio = scale_.Ratio();
-  painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+  // The clip and the fill are in the screen's pixels.
+  PaintInDevicePixels(painter, scale_.Ratio());
   painter.setClipRegion(beside);
   painter.fillRect(beside.boundingRect(), form);
 }

@@ -1,4 +1,4 @@
-// The drawing calls on a screen scaled to 1, 2 and 1.5: each lands on the
+// The drawing calls on a screen scaled to 1, 2, 1.5 and below 1: each lands on the
 // device pixels that its layout pixels cover, and nowhere else.
 #include <gtest/gtest.h>
 
@@ -112,6 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {11, 8, 1, 1}, kRed, kRed},
         DrawCase{"SetPixelEvenAt1_5", 1.5, [](Boxes& b) { b.target.SetPixel(6, 4, kRed); },
                  {9, 6, 2, 2}, kRed, kRed},
+        // A show laid out larger than its window: a layout pixel covers one
+        // device pixel or none, and a dot on its own takes the one under its
+        // centre, where its edges would give none.
+        DrawCase{"FillBoxAt0_5", 0.5, [](Boxes& b) { FillBox(b, 2, 3, 5, 4); }, {1, 2, 2, 1},
+                 kRed, kRed},
+        DrawCase{"SetPixelOddAt0_5", 0.5, [](Boxes& b) { b.target.SetPixel(7, 5, kRed); },
+                 {3, 2, 1, 1}, kRed, kRed},
+        DrawCase{"SetPixelEvenAt0_5", 0.5, [](Boxes& b) { b.target.SetPixel(6, 4, kRed); },
+                 {3, 2, 1, 1}, kRed, kRed},
+        DrawCase{"SetPixelAt0_3125", 0.3125, [](Boxes& b) { b.target.SetPixel(7, 5, kRed); },
+                 {2, 1, 1, 1}, kRed, kRed},
         DrawCase{"BitBltAt1", 1, [](Boxes& b) { BitBlt(b, 5, 2, 4, 3, 1, 1); }, {5, 2, 4, 3},
                  SourceColour(1, 1), SourceColour(4, 3)},
         DrawCase{"BitBltAt2", 2, [](Boxes& b) { BitBlt(b, 5, 2, 4, 3, 1, 1); }, {10, 4, 8, 6},

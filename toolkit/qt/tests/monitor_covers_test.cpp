@@ -89,6 +89,34 @@ TEST_F(MonitorCoversTest, UnloadTakesTheCoversAway) {
   EXPECT_TRUE(cover.isNull());
 }
 
+struct CoverAreaCase {
+  const char* name;
+  QRect monitor;
+  QRect show;
+  QRegion area;
+};
+
+void PrintTo(const CoverAreaCase& c, std::ostream* os) { *os << c.name; }
+
+class CoverAreaTest : public testing::TestWithParam<CoverAreaCase> {};
+
+TEST_P(CoverAreaTest, IsTheMonitorLessTheShow) {
+  EXPECT_EQ(CoverArea(GetParam().monitor, GetParam().show), GetParam().area);
+}
+
+const CoverAreaCase kCoverAreas[] = {
+    {"beside", {1024, 0, 800, 600}, {0, 0, 1024, 768}, QRegion(1024, 0, 800, 600)},
+    {"clone", {0, 0, 1024, 768}, {0, 0, 1024, 768}, QRegion()},
+    {"inside_the_show", {0, 0, 800, 600}, {0, 0, 1024, 768}, QRegion()},
+    // The monitor of a whole output, once the one set over its right half is gone.
+    {"over_the_show_and_beyond", {0, 0, 2048, 768}, {0, 0, 1024, 768},
+     QRegion(1024, 0, 1024, 768)},
+    {"half_over_the_show", {512, 0, 1024, 768}, {0, 0, 1024, 768}, QRegion(1024, 0, 512, 768)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoverAreaTest, testing::ValuesIn(kCoverAreas),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // What reaches the form's handlers, one line a call.
 struct Calls {
   std::vector<std::string> lines;
