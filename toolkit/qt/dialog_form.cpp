@@ -59,6 +59,12 @@ void QtDialogForm::SetPaint(std::function<void()> handler) {
   if (widget_) widget_->paint = std::move(handler);
 }
 
+void QtDialogForm::SetDialogKeys(std::function<void()> enter, std::function<void()> escape) {
+  if (!widget_) return;
+  widget_->enter = std::move(enter);
+  widget_->escape = std::move(escape);
+}
+
 void QtDialogForm::ShowModal() {
   if (!widget_) return;
   widget_->setWindowModality(Qt::ApplicationModal);
