@@ -69,6 +69,9 @@ void QtDialogForm::ShowModal() {
   if (!widget_) return;
   widget_->setWindowModality(Qt::ApplicationModal);
   if (display_) SetUtf8WmName(display_, widget_->winId(), widget_->windowTitle().toStdString());
+  // The form itself holds the focus when it shows, as a Windows form does:
+  // no control shows its focus until Tab or a click gives it one.
+  widget_->setFocus();
   widget_->show();
   QEventLoop loop;
   modal_loop_ = &loop;
