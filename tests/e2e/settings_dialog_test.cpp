@@ -12,10 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <array>
+#include <algorithm>
 
 #include "dialog_window.h"
 #include "display_test.h"
 #include "program.h"
+#include "screen.h"
 #include "x11_client.h"
 
 namespace e2e {
@@ -31,6 +34,7 @@ constexpr int kClientWidth = 557;
 constexpr int kClientHeight = 238;
 
 const QRect kFileButton = InBackdrop(1680, 1380, 555, 315);
+const QRect kRepeatField = InBackdrop(1680, 780, 615, 300);
 const QRect kCancelButton = InBackdrop(6660, 3000, 1215, 375);
 const QRect kDataHeading = InBackdrop(4740, 360, 1695, 195);
 
@@ -41,6 +45,12 @@ QImage Face(const char* name) {
 }
 
 bool Whitish(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+// The highlight behind a selected text.
+bool Highlight(QColor c) { return c.blue() >= 100 && c.red() < 100 && c.green() < 160; }
+
+// The focus mark of the focused faces begins at (3, 3).
+constexpr std::array<QPoint, 4> kCornerPixels = {QPoint(1, 1), QPoint(2, 0), QPoint(0, 2),
+                                                 QPoint(3, 3)};
 
 class SettingsDialog : public DisplayTest {
  protected:
@@ -81,15 +91,35 @@ class SettingsDialog : public DisplayTest {
     return shot.value_or(QImage());
   }
 
+  // Whether the button's face shows this picture: its corner pixels are the
+  // picture's.
+  bool ShowsFace(const QImage& shot, const QRect& button, const char* face) const {
+    const QImage picture = Face(face);
+    const QRect on = OnScreen(button);
+    return std::all_of(kCornerPixels.begin(), kCornerPixels.end(), [&](QPoint p) {
+      return shot.pixelColor(on.topLeft() + p) == picture.pixelColor(p);
+    });
+  }
+
   // The button's face shows this picture: its corner pixels are the picture's.
   void ExpectFace(const QImage& shot, const QRect& button, const char* face) {
     const QImage picture = Face(face);
     ASSERT_FALSE(picture.isNull()) << face;
     const QRect on = OnScreen(button);
-    for (const QPoint p : {QPoint(1, 1), QPoint(2, 0), QPoint(0, 2)}) {
+    for (const QPoint p : kCornerPixels) {
       EXPECT_EQ(shot.pixelColor(on.topLeft() + p), picture.pixelColor(p))
           << face << " at " << p.x() << "," << p.y();
     }
+  }
+
+  // The keys go to the dialog's window, as to the window a user works in.
+  void Focus() {
+    ASSERT_TRUE(Xdotool(Display(), {"windowfocus", window_}));
+    SleepFor(milliseconds(300));
+  }
+  void Press(const std::string& key) {
+    ASSERT_TRUE(Xdotool(Display(), {"key", key}));
+    SleepFor(milliseconds(300));
   }
 
   std::string Folder() const { return OutputPath(TestName() + ".folder"); }
@@ -256,6 +286,114 @@ INSTANTIATE_TEST_SUITE_P(
                 [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).Terminate(); }},
         Closing{"WindowDestroyed",
                 [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).DestroyWindow(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+  const char* name;
+  const char* key;
+  bool saves;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsDialogKeys : public SettingsDialog, public testing::WithParamInterface<KeyCase> {};
+
+// Enter is 設定's click and Escape ｷｬﾝｾﾙ's, wherever the focus is.
+TEST_P(SettingsDialogKeys, EnterSavesEscapeCancelsAndEnds) {
+  const std::string ini = "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n";
+  Start(ini);
+  ClickOn(kDataOff);
+  Focus();
+  Press(GetParam().key);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(Ini(), GetParam().saves
+                       ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n惑星ﾃﾞｰﾀ= 0\r\nBGMﾌｧｲﾙ=\r\n"
+                       : ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SettingsDialogKeys,
+                         testing::Values(KeyCase{"Enter", "Return", true},
+                                         KeyCase{"KeypadEnter", "KP_Enter", true},
+                                         KeyCase{"Escape", "Escape", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TabCase {
+  const char* name;
+  std::string ini;  // a music file's line follows
+  bool with_file;
+  // The controls Tab stops at, in their order: the repeat box only for the
+  // CD, "..." only for a file.
+  std::vector<std::string> order;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsDialogTab : public SettingsDialog, public testing::WithParamInterface<TabCase> {
+ protected:
+  // The control that shows the focus: a button its focused face, the repeat
+  // box its text selected.
+  std::string Focused(const std::string& shot_name) {
+    const QImage shot = Shot(shot_name);
+    std::vector<std::string> focused;
+    const std::pair<const char*, QRect> buttons[] = {
+        {"...", kFileButton}, {"設定", kSaveButton}, {"ｷｬﾝｾﾙ", kCancelButton}};
+    for (const auto& [name, place] : buttons) {
+      if (ShowsFace(shot, place, "selected")) focused.push_back(name);
+    }
+    if (Count(shot, OnScreen(kRepeatField), Highlight) > 10) focused.push_back("repeat");
+    if (focused.size() == 1) return focused[0];
+    std::string several = "(";
+    for (const std::string& name : focused) several += " " + name;
+    return several + " )";
+  }
+};
+
+// Tab goes round the controls in their order, Shift+Tab back; the focused
+// button shows its focused face, and Space on it is its click.
+TEST_P(SettingsDialogTab, MovesTheFocusThroughTheControlsInOrder) {
+  const TabCase& c = GetParam();
+  std::string ini = c.ini;
+  if (c.with_file) {
+    const fs::path music = OutputPath(TestName() + ".music");
+    fs::create_directories(music);
+    std::ofstream(music / "a.mp3") << "x";
+    ini += "BGMﾌｧｲﾙ=" + (music / "a.mp3").string() + "\r\n";
+  }
+  Start(ini);
+  Focus();
+  const std::size_t n = c.order.size();
+  std::vector<std::string> forward;
+  for (std::size_t i = 0; i <= n; ++i) {
+    Press("Tab");
+    forward.push_back(Focused("tab" + std::to_string(i)));
+  }
+  const auto first = std::find(c.order.begin(), c.order.end(), forward[0]);
+  ASSERT_NE(first, c.order.end()) << forward[0];
+  const std::size_t at = static_cast<std::size_t>(first - c.order.begin());
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i <= n; ++i) expected.push_back(c.order[(at + i) % n]);
+  EXPECT_EQ(forward, expected);
+  std::vector<std::string> back;
+  for (std::size_t i = 0; i < n; ++i) {
+    Press("shift+Tab");
+    back.push_back(Focused("back" + std::to_string(i)));
+  }
+  EXPECT_EQ(back, std::vector<std::string>(expected.rbegin() + 1, expected.rend()))
+      << "Shift+Tab goes the other way";
+
+  // On to ｷｬﾝｾﾙ, and Space presses it.
+  while (Focused("to_cancel") != "ｷｬﾝｾﾙ" && dialog_->Running()) Press("Tab");
+  Press("space");
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(Ini(), ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsDialogTab,
+    testing::Values(TabCase{"MusicCd", "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n", false,
+                            {"repeat", "設定", "ｷｬﾝｾﾙ"}},
+                    TabCase{"MusicFile", "[Section]\r\nBGM区分= 2\r\n", true,
+                            {"...", "設定", "ｷｬﾝｾﾙ"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The chooser lists the folder of the music file, its music files in any
