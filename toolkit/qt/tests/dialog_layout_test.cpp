@@ -6,9 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,10 @@ const AtBoth kClientArea{{0, 0, 557, 238}, {0, 0, 698, 304}};
 class DialogLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The run at 120 dots per inch says so, lest a screen left at 96 pass.
-    if (const char* twips = std::getenv("ORVELLA_TEST_TWIPS")) {
-      ASSERT_EQ(sys.TwipsPerPixelX(), std::atoi(twips));
+    // The screen of the run at 120 dots per inch says so by its name, lest
+    // one left at 96 pass for it.
+    if (QGuiApplication::primaryScreen()->name() == QStringLiteral("dpi120")) {
+      ASSERT_EQ(sys.TwipsPerPixelX(), 12);
     }
     ASSERT_TRUE(sys.TwipsPerPixelX() == 15 || sys.TwipsPerPixelX() == 12);
     ASSERT_EQ(sys.TwipsPerPixelY(), sys.TwipsPerPixelX());
