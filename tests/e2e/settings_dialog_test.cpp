@@ -11,9 +11,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <array>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "dialog_window.h"
 #include "display_test.h"
@@ -422,6 +424,88 @@ TEST_F(SettingsDialog, FileChooserOpensInTheMusicFilesFolderShowingItsMusicFiles
   EXPECT_NE(Ini().find("BGMﾌｧｲﾙ=" + (music / "Song.Mp3").string() + "\r\n"), std::string::npos)
       << Ini();
 }
+
+struct InstalledCase {
+  const char* name;
+  bool music_folder;  // the user has ~/Music
+  const char* start;  // where the chooser starts, in the home folder
+};
+
+void PrintTo(const InstalledCase& c, std::ostream* os) { *os << c.name; }
+
+// The program installed in a folder the user cannot write to, as /usr/bin,
+// with no settings file beside it and no music file set.
+class SettingsDialogInstalled : public SettingsDialog,
+                                public testing::WithParamInterface<InstalledCase> {
+ protected:
+  void SetUp() override {
+    SettingsDialog::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    home_ = FreshHome(TestName());
+    if (GetParam().music_folder) fs::create_directories(home_ / "Music");
+    folder_ = ProgramFolder(TestName());
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+    env_ = HomeEnv(home_.string());
+    // Root may write anywhere: the program runs as nobody, whose home this is.
+    if (::geteuid() != 0) return;
+    runner_ = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    ASSERT_EQ(RunTool({"chown", "-R", "nobody:nogroup", home_.string()}, {}, milliseconds(5000))
+                  .exit_code,
+              0);
+  }
+
+  void TearDown() override {
+    SettingsDialog::TearDown();
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+  }
+
+  // Every file the program left in the user's configuration.
+  std::vector<std::string> ConfigurationFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(home_ / ".config")) {
+      if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), home_).string());
+    }
+    return files;
+  }
+
+  fs::path home_;
+  std::string folder_;
+  std::vector<std::string> runner_;
+};
+
+// Its own folder holds no music: the chooser starts in the user's music
+// folder, or the home folder without one. Qt's chooser keeps no history of
+// its own in the user's configuration: the settings are all there is.
+TEST_P(SettingsDialogInstalled, TheChooserStartsInTheUsersMusicElseHomeAndLeavesNoFile) {
+  ASSERT_TRUE(Xdotool(Display(), {"mousemove", "40", "40"}));
+  dialog_ = StartProgramIn(Display(), folder_, {"/c"}, TestName(), env_, runner_);
+  ASSERT_TRUE(WaitForWindow(kDialogTitle, window_)) << "no visible window titled Orvellaの設定";
+  ReadClientArea();
+  SleepFor(milliseconds(500));
+  ClickOn(kMusicMarks[2]);
+  ClickOn(kFileButton);
+  std::string chooser;
+  ASSERT_TRUE(WaitForWindow(kChooserTitle, chooser)) << "no window titled ﾌｧｲﾙを開く";
+  SleepFor(milliseconds(700));
+  Shot("chooser");
+  // A name typed into the name field is taken in the folder shown.
+  ASSERT_TRUE(Xdotool(Display(), {"type", "x.mp3"}));
+  Press("Return");
+  SleepFor(milliseconds(300));
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+
+  std::ifstream in(home_ / ".config" / "orvella" / "Orvella.ini", std::ios::binary);
+  const std::string saved(std::istreambuf_iterator<char>(in), {});
+  const std::string chosen = (home_ / GetParam().start / "x.mp3").lexically_normal().string();
+  EXPECT_NE(saved.find("BGMﾌｧｲﾙ=" + chosen + "\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(ConfigurationFiles(), std::vector<std::string>{".config/orvella/Orvella.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, SettingsDialogInstalled,
+                         testing::Values(InstalledCase{"WithMusic", true, "Music"},
+                                         InstalledCase{"WithoutMusic", false, "."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

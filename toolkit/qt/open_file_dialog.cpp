@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -19,6 +20,19 @@ QStringList Patterns(const Text& patterns) {
 bool HoldsWhatIsLookedFor(const QString& folder, const Text& patterns) {
   const QDir dir(folder, {}, QDir::NoSort, QDir::Files);
   return !dir.entryList(Patterns(patterns)).isEmpty();
+}
+
+// Qt's chooser keeps its history for every Qt program in the user's
+// configuration (QtProject.conf); this program writes no file but its
+// settings. Qt's settings of the user go to a folder no file can be made in:
+// the chooser starts afresh each time and keeps nothing.
+void KeepQtSettingsOut() {
+  static const bool redirected = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral("/dev/null/qt"));
+    return true;
+  }();
+  (void)redirected;
 }
 
 }  // namespace
@@ -41,6 +55,7 @@ QString StartFolder(const OpenFileRequest& request) {
 }
 
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* owner, const OpenFileRequest& request) {
+  KeepQtSettingsOut();
   auto dialog = std::make_unique<QFileDialog>(
       owner, ToQString(request.title), StartFolder(request),
       QtNameFilter(request.filter_description, request.filter_pattern));
