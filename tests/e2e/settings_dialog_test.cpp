@@ -292,32 +292,36 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct KeyCase {
   const char* name;
-  const char* key;
-  bool saves;
+  std::vector<std::string> keys;
+  const char* repeat_written;  // nothing when nothing is written
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsDialogKeys : public SettingsDialog, public testing::WithParamInterface<KeyCase> {};
 
-// Enter is 設定's click and Escape ｷｬﾝｾﾙ's, wherever the focus is.
+// Enter is 設定's click and Escape ｷｬﾝｾﾙ's, wherever the focus is: in the
+// repeat box too, which Tab reaches first, its text selected.
 TEST_P(SettingsDialogKeys, EnterSavesEscapeCancelsAndEnds) {
   const std::string ini = "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n";
   Start(ini);
   ClickOn(kDataOff);
   Focus();
-  Press(GetParam().key);
+  for (const std::string& key : GetParam().keys) Press(key);
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
-  EXPECT_EQ(Ini(), GetParam().saves
-                       ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n惑星ﾃﾞｰﾀ= 0\r\nBGMﾌｧｲﾙ=\r\n"
-                       : ini);
+  const char* repeat = GetParam().repeat_written;
+  EXPECT_EQ(Ini(), repeat ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ=" + std::string(repeat) +
+                                "\r\n惑星ﾃﾞｰﾀ= 0\r\nBGMﾌｧｲﾙ=\r\n"
+                          : ini);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, SettingsDialogKeys,
-                         testing::Values(KeyCase{"Enter", "Return", true},
-                                         KeyCase{"KeypadEnter", "KP_Enter", true},
-                                         KeyCase{"Escape", "Escape", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SettingsDialogKeys,
+    testing::Values(KeyCase{"Enter", {"Return"}, " 3"}, KeyCase{"KeypadEnter", {"KP_Enter"}, " 3"},
+                    KeyCase{"Escape", {"Escape"}, nullptr},
+                    KeyCase{"EnterInTheRepeatBox", {"Tab", "9", "Return"}, " 9"},
+                    KeyCase{"EscapeInTheRepeatBox", {"Tab", "9", "Escape"}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TabCase {
   const char* name;
