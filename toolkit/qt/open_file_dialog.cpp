@@ -35,12 +35,6 @@ void KeepQtSettingsOut() {
   (void)redirected;
 }
 
-}  // namespace
-
-QString QtNameFilter(const Text& description, const Text& patterns) {
-  return ToQString(description) + QStringLiteral(" (") + Patterns(patterns).join(u' ') + u')';
-}
-
 // An installed program's folder (/usr/bin) is no place to look for music in:
 // a folder the user cannot write to and that holds nothing the chooser lists
 // gives way to the user's music folder, or without one the home folder.
@@ -52,6 +46,12 @@ QString StartFolder(const OpenFileRequest& request) {
   }
   const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
   return !music.isEmpty() && QFileInfo(music).isDir() ? music : QDir::homePath();
+}
+
+}  // namespace
+
+QString QtNameFilter(const Text& description, const Text& patterns) {
+  return ToQString(description) + QStringLiteral(" (") + Patterns(patterns).join(u' ') + u')';
 }
 
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* owner, const OpenFileRequest& request) {

@@ -16,9 +16,6 @@ namespace tk::qt {
 // by blanks.
 QString QtNameFilter(const Text& description, const Text& patterns);
 
-// The folder the chooser opens in for the request.
-QString StartFolder(const OpenFileRequest& request);
-
 // The chooser, set up and not yet shown.
 std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* owner, const OpenFileRequest& request);
 
