@@ -10,7 +10,9 @@ build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-de
                 libbenchmark-dev fonts-ipafont-gothic pkg-config libcdio-dev
                 libcdio-paranoia-dev libsdl2-mixer-dev)
 # xdpyinfo (x11-utils) tells whether a display answers; Xvfb stands in when none does.
-run_packages=("${build_packages[@]}" xvfb x11-utils)
+# qt6-translations-l10n: Qt's file chooser in the locale's language (Japanese
+# in the Japanese dialog); its test runs under a Japanese locale.
+run_packages=("${build_packages[@]}" xvfb x11-utils qt6-translations-l10n)
 # sox and lame make the sound files and CD images the music's tests play, on
 # Linux and under Wine. xmllint (libxml2-utils) checks the hack's description;
 # xscreensaver is the host the hack is tested in. xrandr (x11-xserver-utils)
@@ -28,7 +30,7 @@ run_packages=("${build_packages[@]}" xvfb x11-utils)
 # qt6-wayland is the Qt platform the program would choose there on its own.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
                xscreensaver x11-xserver-utils locales util-linux strace fonts-noto-cjk
-               desktop-file-utils weston xwayland qt6-wayland)
+               desktop-file-utils weston xwayland qt6-wayland qt6-translations-l10n)
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer

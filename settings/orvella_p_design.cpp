@@ -109,6 +109,9 @@ void Orvella_P::BuildButtonsAndLink() {
   Cmd_Set->OnClick([this] { Save(); });
   Cmd_Can = &AddButton({6660, 3000, 1215, 375}, u"ｷｬﾝｾﾙ");
   Cmd_Can->OnClick([this] { Cancel(); });
+  // The keyboard's way to the two: 設定 is the default button, ｷｬﾝｾﾙ the
+  // cancel one.
+  form_.SetDialogKeys([this] { Save(); }, [this] { Cancel(); });
   lbl_URL = &AddLabel(*Pic_C, {420, 3240, 3105, 195}, kMakersPage, {.link = true});
   lbl_URL->SetHandlers({.click = [this] { OpenMakersPage(); }});
 }

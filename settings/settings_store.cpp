@@ -95,7 +95,9 @@ tk::Text FolderOfPath(const tk::Text& path) {
   const std::size_t last = path.find_last_of(tk::kPathSeparators);
   if (last == tk::Text::npos) return {};
   tk::Text folder = path.substr(0, last + 1);
-  if (folder.back() == tk::kFolderSeparator) folder.pop_back();
+  // The root keeps its separator: without it "/a.mp3" would have no folder
+  // at all, and the file chooser would open in the current one.
+  if (folder.back() == tk::kFolderSeparator && folder.size() > 1) folder.pop_back();
   return folder;
 }
 

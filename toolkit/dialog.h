@@ -65,7 +65,8 @@ struct Place {
 
 // The handlers a control may have. Each control calls those of its events:
 // labels and images the mouse and click; the control surface the mouse, the
-// focus and the resize. A click is a left button going down and up over the
+// focus, the Space bar going down and up while it has the focus (a key held
+// down is not repeated) and the resize. A click is a left button going down and up over the
 // control. Mouse positions are pixels of the control. Like all input they are
 // called only while the program yields or a modal form waits.
 struct ControlHandlers {
@@ -75,6 +76,8 @@ struct ControlHandlers {
   std::function<void()> click;
   std::function<void()> got_focus;
   std::function<void()> lost_focus;
+  std::function<void()> space_down;
+  std::function<void()> space_up;
   std::function<void()> resize;
 };
 
@@ -236,6 +239,8 @@ class ControlSurface {
   // A timer of the control, stopped until enabled.
   virtual Timer& AddTimer(int interval_ms, std::function<void()> on_tick) = 0;
   virtual void SetHandlers(ControlHandlers handlers) = 0;
+  // Whether Tab stops at the control; a click gives it the focus either way.
+  virtual void SetTabStop(bool stops) = 0;
 };
 
 struct DialogFormDesign {
@@ -270,6 +275,11 @@ class DialogForm : public Container {
   virtual void SetUnload(std::function<void()> handler) = 0;
   // The close box; without a handler the backend unloads the form.
   virtual void SetCloseRequest(std::function<void()> handler) = 0;
+  // Enter and Escape pressed anywhere in the form, as a Windows dialog's
+  // default and cancel buttons take them; a control that uses the key itself
+  // (an open drop-down list) keeps it. Tab and Shift+Tab move the focus
+  // through the controls that take it, in the order they were added.
+  virtual void SetDialogKeys(std::function<void()> enter, std::function<void()> escape) = 0;
 };
 
 // GetOpenFileNameA's request, as the dialog fills its OPENFILENAMEA: one

@@ -78,12 +78,15 @@ Command::Command(tk::DialogSystem& screen, tk::Container& container, const tk::P
       TmrMouse_(surface_.AddTimer(kPollMs, [this] { OnTimerTick(); })) {
   // The poll runs from design on; Initialize only starts it again.
   TmrMouse_.SetEnabled(true);
+  surface_.SetTabStop(false);
   surface_.SetHandlers({
       .mouse_down = [this](const tk::MouseEvent& e) { OnMouseDown(e); },
       .mouse_move = [this](const tk::MouseEvent&) { OnMouseMove(); },
       .mouse_up = [this](const tk::MouseEvent& e) { OnMouseUp(e); },
       .got_focus = [this] { OnGotFocus(); },
       .lost_focus = [this] { OnLostFocus(); },
+      .space_down = [this] { OnSpaceDown(); },
+      .space_up = [this] { OnSpaceUp(); },
       .resize = [this] { ShowEnabledState(); },
   });
 }
@@ -102,7 +105,7 @@ void Command::WriteProperties(PropertyBag& bag) {
 
 void Command::ReadProperties(PropertyBag& bag) {
   if (auto v = NumberOf<num::Boolean>(bag.ReadProperty("Enabled", std::int64_t{num::kTrue}))) {
-    enabled_ = *v;
+    StoreEnabled(*v);
   }
   const PropertyValue caption = bag.ReadProperty("Caption", tk::Text(kStoredCaptionDefault));
   if (const auto* text = std::get_if<tk::Text>(&caption)) LblMsg_.SetCaption(*text);
@@ -146,7 +149,7 @@ num::Long Command::FontColour() {
 }
 
 void Command::SetEnabled(num::Boolean New_Enabled) {
-  enabled_ = New_Enabled;
+  StoreEnabled(New_Enabled);
   ShowEnabledState();
 }
 
@@ -156,7 +159,7 @@ num::Boolean Command::Enabled() {
   if (first_run_ == 0) {
     ShowNormalFace();
     first_run_ = 1;
-    enabled_ = num::kTrue;
+    StoreEnabled(num::kTrue);
   }
   const num::Boolean result = enabled_;
   ShowEnabledState();
@@ -167,6 +170,11 @@ void Command::SetCaption(const tk::Text& New_Caption) { LblMsg_.SetCaption(New_C
 tk::Text Command::Caption() const { return LblMsg_.Caption(); }
 void Command::SetFont(const tk::Font& New_Font) { LblMsg_.SetFont(New_Font); }
 tk::Font Command::Font() const { return LblMsg_.CurrentFont(); }
+
+void Command::StoreEnabled(num::Boolean enabled) {
+  enabled_ = enabled;
+  surface_.SetTabStop(IsEnabled());
+}
 
 // --- Events ---
 
@@ -212,9 +220,25 @@ void Command::OnGotFocus() {
 }
 
 void Command::OnLostFocus() {
+  space_down_ = false;
   if (!IsEnabled() || button_state_ == kNormal) return;
   button_state_ = kNormal;
   DrawFace(kNormalFace);
+}
+
+// Space sinks the face and its release clicks, whatever the pointer does
+// meanwhile; a release whose press went elsewhere is not a press.
+void Command::OnSpaceDown() {
+  if (!IsEnabled()) return;
+  space_down_ = true;
+  DrawFace(kPressedFace);
+}
+
+void Command::OnSpaceUp() {
+  if (!IsEnabled() || !space_down_) return;
+  space_down_ = false;
+  DrawFace(button_state_ == kHighLightSelect ? kHighLightSelectFace : kSelectedFace);
+  if (click_) click_();
 }
 
 // The caption has no window of its own, so the pointer over it is over the

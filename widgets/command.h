@@ -3,8 +3,9 @@
 // one of six state pictures, with the caption centred on top. A small state
 // machine follows hover, focus and the left button and picks the picture; a
 // 100 ms poll notices the pointer leaving. It raises Click on the release of
-// any mouse button unless it only holds the focus (state 3). A disabled
-// button ignores everything but Initialize.
+// any mouse button unless it only holds the focus (state 3), and when the
+// Space bar pressed while it has the focus is released, as a Windows push
+// button does. A disabled button ignores everything but Initialize.
 #pragma once
 
 #include <cstdint>
@@ -66,12 +67,17 @@ class Command {
   static constexpr char kSelectedFace[] = "button_selected";
 
   bool IsEnabled() const { return num::IsTrue(enabled_); }
+  // Enabled as stored; Tab passes a disabled button by, as it does a
+  // disabled Windows button.
+  void StoreEnabled(num::Boolean enabled);
 
   void OnMouseDown(const tk::MouseEvent& event);
   void OnMouseMove();
   void OnMouseUp(const tk::MouseEvent& event);
   void OnGotFocus();
   void OnLostFocus();
+  void OnSpaceDown();
+  void OnSpaceUp();
   void OnTimerTick();
   void MouseOut();
 
@@ -92,6 +98,7 @@ class Command {
   num::Boolean enabled_ = num::kFalse;
   std::uint8_t button_state_ = kNone;
   bool left_down_ = false;
+  bool space_down_ = false;
   bool reversed_ = false;
   std::uint8_t first_run_ = 0;
 };

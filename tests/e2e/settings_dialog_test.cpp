@@ -11,11 +11,16 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "dialog_window.h"
 #include "display_test.h"
 #include "program.h"
+#include "screen.h"
 #include "x11_client.h"
 
 namespace e2e {
@@ -31,6 +36,7 @@ constexpr int kClientWidth = 557;
 constexpr int kClientHeight = 238;
 
 const QRect kFileButton = InBackdrop(1680, 1380, 555, 315);
+const QRect kRepeatField = InBackdrop(1680, 780, 615, 300);
 const QRect kCancelButton = InBackdrop(6660, 3000, 1215, 375);
 const QRect kDataHeading = InBackdrop(4740, 360, 1695, 195);
 
@@ -41,6 +47,12 @@ QImage Face(const char* name) {
 }
 
 bool Whitish(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+// The highlight behind a selected text.
+bool Highlight(QColor c) { return c.blue() >= 100 && c.red() < 100 && c.green() < 160; }
+
+// The focus mark of the focused faces begins at (3, 3).
+constexpr std::array<QPoint, 4> kCornerPixels = {QPoint(1, 1), QPoint(2, 0), QPoint(0, 2),
+                                                 QPoint(3, 3)};
 
 class SettingsDialog : public DisplayTest {
  protected:
@@ -81,15 +93,35 @@ class SettingsDialog : public DisplayTest {
     return shot.value_or(QImage());
   }
 
+  // Whether the button's face shows this picture: its corner pixels are the
+  // picture's.
+  bool ShowsFace(const QImage& shot, const QRect& button, const char* face) const {
+    const QImage picture = Face(face);
+    const QRect on = OnScreen(button);
+    return std::all_of(kCornerPixels.begin(), kCornerPixels.end(), [&](QPoint p) {
+      return shot.pixelColor(on.topLeft() + p) == picture.pixelColor(p);
+    });
+  }
+
   // The button's face shows this picture: its corner pixels are the picture's.
   void ExpectFace(const QImage& shot, const QRect& button, const char* face) {
     const QImage picture = Face(face);
     ASSERT_FALSE(picture.isNull()) << face;
     const QRect on = OnScreen(button);
-    for (const QPoint p : {QPoint(1, 1), QPoint(2, 0), QPoint(0, 2)}) {
+    for (const QPoint p : kCornerPixels) {
       EXPECT_EQ(shot.pixelColor(on.topLeft() + p), picture.pixelColor(p))
           << face << " at " << p.x() << "," << p.y();
     }
+  }
+
+  // The keys go to the dialog's window, as to the window a user works in.
+  void Focus() {
+    ASSERT_TRUE(Xdotool(Display(), {"windowfocus", window_}));
+    SleepFor(milliseconds(300));
+  }
+  void Press(const std::string& key) {
+    ASSERT_TRUE(Xdotool(Display(), {"key", key}));
+    SleepFor(milliseconds(300));
   }
 
   std::string Folder() const { return OutputPath(TestName() + ".folder"); }
@@ -278,6 +310,118 @@ INSTANTIATE_TEST_SUITE_P(
                 [](SettingsDialog& t) { static_cast<SettingsDialogClosing&>(t).DestroyWindow(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct KeyCase {
+  const char* name;
+  std::vector<std::string> keys;
+  const char* repeat_written;  // nothing when nothing is written
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsDialogKeys : public SettingsDialog, public testing::WithParamInterface<KeyCase> {};
+
+// Enter is 設定's click and Escape ｷｬﾝｾﾙ's, wherever the focus is: in the
+// repeat box too, which Tab reaches first, its text selected.
+TEST_P(SettingsDialogKeys, EnterSavesEscapeCancelsAndEnds) {
+  const std::string ini = "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n";
+  Start(ini);
+  ClickOn(kDataOff);
+  Focus();
+  for (const std::string& key : GetParam().keys) Press(key);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  const char* repeat = GetParam().repeat_written;
+  EXPECT_EQ(Ini(), repeat ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ=" + std::string(repeat) +
+                                "\r\n惑星ﾃﾞｰﾀ= 0\r\nBGMﾌｧｲﾙ=\r\n"
+                          : ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SettingsDialogKeys,
+    testing::Values(KeyCase{"Enter", {"Return"}, " 3"}, KeyCase{"KeypadEnter", {"KP_Enter"}, " 3"},
+                    KeyCase{"Escape", {"Escape"}, nullptr},
+                    KeyCase{"EnterInTheRepeatBox", {"Tab", "9", "Return"}, " 9"},
+                    KeyCase{"EscapeInTheRepeatBox", {"Tab", "9", "Escape"}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TabCase {
+  const char* name;
+  std::string ini;  // a music file's line follows
+  bool with_file;
+  // The controls Tab stops at, in their order: the repeat box only for the
+  // CD, "..." only for a file.
+  std::vector<std::string> order;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsDialogTab : public SettingsDialog, public testing::WithParamInterface<TabCase> {
+ protected:
+  // The control that shows the focus: a button its focused face, the repeat
+  // box its text selected.
+  std::string Focused(const std::string& shot_name) {
+    const QImage shot = Shot(shot_name);
+    std::vector<std::string> focused;
+    const std::pair<const char*, QRect> buttons[] = {
+        {"...", kFileButton}, {"設定", kSaveButton}, {"ｷｬﾝｾﾙ", kCancelButton}};
+    for (const auto& [name, place] : buttons) {
+      if (ShowsFace(shot, place, "selected")) focused.push_back(name);
+    }
+    if (Count(shot, OnScreen(kRepeatField), Highlight) > 10) focused.push_back("repeat");
+    if (focused.size() == 1) return focused[0];
+    std::string several = "(";
+    for (const std::string& name : focused) several += " " + name;
+    return several + " )";
+  }
+};
+
+// Tab goes round the controls in their order, Shift+Tab back; the focused
+// button shows its focused face, and Space on it is its click.
+TEST_P(SettingsDialogTab, MovesTheFocusThroughTheControlsInOrder) {
+  const TabCase& c = GetParam();
+  std::string ini = c.ini;
+  if (c.with_file) {
+    const fs::path music = OutputPath(TestName() + ".music");
+    fs::create_directories(music);
+    std::ofstream(music / "a.mp3") << "x";
+    ini += "BGMﾌｧｲﾙ=" + (music / "a.mp3").string() + "\r\n";
+  }
+  Start(ini);
+  Focus();
+  const std::size_t n = c.order.size();
+  std::vector<std::string> forward;
+  for (std::size_t i = 0; i <= n; ++i) {
+    Press("Tab");
+    forward.push_back(Focused("tab" + std::to_string(i)));
+  }
+  const auto first = std::find(c.order.begin(), c.order.end(), forward[0]);
+  ASSERT_NE(first, c.order.end()) << forward[0];
+  const std::size_t at = static_cast<std::size_t>(first - c.order.begin());
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i <= n; ++i) expected.push_back(c.order[(at + i) % n]);
+  EXPECT_EQ(forward, expected);
+  std::vector<std::string> back;
+  for (std::size_t i = 0; i < n; ++i) {
+    Press("shift+Tab");
+    back.push_back(Focused("back" + std::to_string(i)));
+  }
+  EXPECT_EQ(back, std::vector<std::string>(expected.rbegin() + 1, expected.rend()))
+      << "Shift+Tab goes the other way";
+
+  // On to ｷｬﾝｾﾙ, and Space presses it.
+  while (Focused("to_cancel") != "ｷｬﾝｾﾙ" && dialog_->Running()) Press("Tab");
+  Press("space");
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(Ini(), ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsDialogTab,
+    testing::Values(TabCase{"MusicCd", "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n", false,
+                            {"repeat", "設定", "ｷｬﾝｾﾙ"}},
+                    TabCase{"MusicFile", "[Section]\r\nBGM区分= 2\r\n", true,
+                            {"...", "設定", "ｷｬﾝｾﾙ"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The chooser lists the folder of the music file, its music files in any
 // letter case and nothing else: the last name listed is Song.Mp3, not zz.txt.
 TEST_F(SettingsDialog, FileChooserOpensInTheMusicFilesFolderShowingItsMusicFiles) {
@@ -304,6 +448,88 @@ TEST_F(SettingsDialog, FileChooserOpensInTheMusicFilesFolderShowingItsMusicFiles
   EXPECT_NE(Ini().find("BGMﾌｧｲﾙ=" + (music / "Song.Mp3").string() + "\r\n"), std::string::npos)
       << Ini();
 }
+
+struct InstalledCase {
+  const char* name;
+  bool music_folder;  // the user has ~/Music
+  const char* start;  // where the chooser starts, in the home folder
+};
+
+void PrintTo(const InstalledCase& c, std::ostream* os) { *os << c.name; }
+
+// The program installed in a folder the user cannot write to, as /usr/bin,
+// with no settings file beside it and no music file set.
+class SettingsDialogInstalled : public SettingsDialog,
+                                public testing::WithParamInterface<InstalledCase> {
+ protected:
+  void SetUp() override {
+    SettingsDialog::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    home_ = FreshHome(TestName());
+    if (GetParam().music_folder) fs::create_directories(home_ / "Music");
+    folder_ = ProgramFolder(TestName());
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+    env_ = HomeEnv(home_.string());
+    // Root may write anywhere: the program runs as nobody, whose home this is.
+    if (::geteuid() != 0) return;
+    runner_ = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
+    ASSERT_EQ(RunTool({"chown", "-R", "nobody:nogroup", home_.string()}, {}, milliseconds(5000))
+                  .exit_code,
+              0);
+  }
+
+  void TearDown() override {
+    SettingsDialog::TearDown();
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+  }
+
+  // Every file the program left in the user's configuration.
+  std::vector<std::string> ConfigurationFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(home_ / ".config")) {
+      if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), home_).string());
+    }
+    return files;
+  }
+
+  fs::path home_;
+  std::string folder_;
+  std::vector<std::string> runner_;
+};
+
+// Its own folder holds no music: the chooser starts in the user's music
+// folder, or the home folder without one. Qt's chooser keeps no history of
+// its own in the user's configuration: the settings are all there is.
+TEST_P(SettingsDialogInstalled, TheChooserStartsInTheUsersMusicElseHomeAndLeavesNoFile) {
+  ASSERT_TRUE(Xdotool(Display(), {"mousemove", "40", "40"}));
+  dialog_ = StartProgramIn(Display(), folder_, {"/c"}, TestName(), env_, runner_);
+  ASSERT_TRUE(WaitForWindow(kDialogTitle, window_)) << "no visible window titled Orvellaの設定";
+  ReadClientArea();
+  SleepFor(milliseconds(500));
+  ClickOn(kMusicMarks[2]);
+  ClickOn(kFileButton);
+  std::string chooser;
+  ASSERT_TRUE(WaitForWindow(kChooserTitle, chooser)) << "no window titled ﾌｧｲﾙを開く";
+  SleepFor(milliseconds(700));
+  Shot("chooser");
+  // A name typed into the name field is taken in the folder shown.
+  ASSERT_TRUE(Xdotool(Display(), {"type", "x.mp3"}));
+  Press("Return");
+  SleepFor(milliseconds(300));
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+
+  std::ifstream in(home_ / ".config" / "orvella" / "Orvella.ini", std::ios::binary);
+  const std::string saved(std::istreambuf_iterator<char>(in), {});
+  const std::string chosen = (home_ / GetParam().start / "x.mp3").lexically_normal().string();
+  EXPECT_NE(saved.find("BGMﾌｧｲﾙ=" + chosen + "\r\n"), std::string::npos) << saved;
+  EXPECT_EQ(ConfigurationFiles(), std::vector<std::string>{".config/orvella/Orvella.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, SettingsDialogInstalled,
+                         testing::Values(InstalledCase{"WithMusic", true, "Music"},
+                                         InstalledCase{"WithoutMusic", false, "."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -20,7 +20,10 @@ using tk::test::TestSystem;
 const tk::Font kDialogFont{.name = u"ＭＳ Ｐゴシック", .point_size = 9.75, .japanese_charset = true};
 const tk::Font kAmbientFont{.name = u"Ambient", .point_size = 9};
 
-enum class Event { kMove, kLeftDown, kLeftUp, kRightDown, kRightUp, kFocus, kBlur, kTickAway, kTickOver };
+enum class Event {
+  kMove, kLeftDown, kLeftUp, kRightDown, kRightUp, kFocus, kBlur, kTickAway, kTickOver,
+  kSpaceDown, kSpaceUp,
+};
 
 // One button on a dialog form, loaded from a design holding its caption and
 // font as the dialog's buttons are.
@@ -52,6 +55,8 @@ struct Button {
       case Event::kBlur: h.lost_focus(); break;
       case Event::kTickAway: Tick(form.WindowHandle()); break;
       case Event::kTickOver: Tick(surface->WindowHandle()); break;
+      case Event::kSpaceDown: h.space_down(); break;
+      case Event::kSpaceUp: h.space_up(); break;
     }
   }
 
@@ -118,7 +123,17 @@ TEST(ImageButton, FollowsTheStateTable) {
       {"not initialised: no hover until the focus",
        {kMove, kFocus, kMove}, {"selected", "highlightselect"}, 4, 0, false},
       {"disabled: ignores everything",
-       {kMove, kFocus, kLeftDown, kLeftUp, kRightUp, kTickAway, kBlur}, {}, 1, 0, true, false},
+       {kMove, kFocus, kLeftDown, kLeftUp, kRightUp, kTickAway, kBlur, kSpaceDown, kSpaceUp},
+       {}, 1, 0, true, false},
+      // The keyboard's press: the focused face sinks and comes back, and the
+      // release clicks, in state 3 as well.
+      {"space on a focused control", {kFocus, kSpaceDown, kSpaceUp},
+       {"selected", "pressed", "selected"}, 3, 1},
+      {"space on a focused hovered control", {kFocus, kMove, kSpaceDown, kSpaceUp},
+       {"selected", "highlightselect", "pressed", "highlightselect"}, 4, 1},
+      {"a space release without its press", {kFocus, kSpaceUp}, {"selected"}, 3, 0},
+      {"the focus lost with space held: its release is no press",
+       {kFocus, kSpaceDown, kBlur, kSpaceUp}, {"selected", "pressed", "normal"}, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,6 +149,19 @@ TEST(ImageButton, FollowsTheStateTable) {
     EXPECT_EQ(b.command.ButtonState(), c.state);
     EXPECT_EQ(clicks, c.clicks);
   }
+}
+
+// Tab passes a disabled button by and stops at an enabled one; a control
+// fresh from the toolbox is disabled.
+TEST(ImageButton, TabStopsOnlyWhileEnabled) {
+  Button b;
+  EXPECT_FALSE(b.surface->TabStop());
+  b.Load();
+  EXPECT_TRUE(b.surface->TabStop());
+  b.command.SetEnabled(num::kFalse);
+  EXPECT_FALSE(b.surface->TabStop());
+  b.command.SetEnabled(num::kTrue);
+  EXPECT_TRUE(b.surface->TabStop());
 }
 
 TEST(ImageButton, ADisabledControlShowsTheDisabledFaceGreyed) {

@@ -2,6 +2,7 @@
 // the file chooser, Save and Cancel, the gradient and the zoom effects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -115,17 +116,25 @@ TEST(SettingsDialog, LabelsReadAndSitAsDesigned) {
   } cases[] = {
       {u"BGM", {300, 360, 1665, 195}, true},
       {u"音楽CD", {660, 840, 645, 195}, false},
+      {u"なし", {660, 1140, 330, 195}, false},
       {u"MP3、WAV", {660, 1440, 900, 195}, false},
       {u"曲目をﾘﾋﾟｰﾄ", {2340, 840, 990, 195}, false},
       {u"惑星のﾃﾞｰﾀ説明", {4740, 360, 1695, 195}, true},
+      {u"なし", {5880, 780, 330, 195}, false},
       {u"あり", {6720, 780, 330, 195}, false},
       {orvella::kMakersPage, {420, 3240, 3105, 195}, false},
   };
   const tk::Font font{.name = u"ＭＳ Ｐゴシック", .point_size = 9.75, .japanese_charset = true};
+  const auto& labels = d.Form().Frames()[0]->TextLabels();
+  // Two labels read "なし": each is told by its place.
+  EXPECT_EQ(labels.size(), std::size(cases) + 1) << "and the file's label";
   for (const Case& c : cases) {
-    const auto* label = d.Form().LabelWithCaption(c.text);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->Now().place, c.place);
+    SCOPED_TRACE(testing::Message() << "row " << (&c - cases));
+    const auto found = std::find_if(labels.begin(), labels.end(), [&c](const auto& label) {
+      return label->Caption() == c.text && label->Now().place == c.place;
+    });
+    ASSERT_NE(found, labels.end()) << "a label is not where it belongs";
+    const auto* label = found->get();
     EXPECT_EQ(label->Now().centred, c.centred);
     EXPECT_EQ(label->Now().fore_colour, tk::Rgb(255, 255, 255));
     tk::Font expected = font;
@@ -335,6 +344,32 @@ TEST(SettingsDialog, SaveWritesTheFourKeysInOrderThenCloses) {
       d.sys.Log().Only({Op::kDialogUnload, Op::kDrawAnimatedRects}));
   EXPECT_EQ(tail, (std::vector<std::string>{"DrawAnimatedRects", "DialogUnload",
                                             "DrawAnimatedRects"}));
+}
+
+// Enter is the default button's click and Escape the cancel button's.
+TEST(SettingsDialog, EnterSavesAndEscapeCancels) {
+  Dialog enter(Loaded(0, 1, 3, u"/m/a.mp3"));
+  enter.Show([&] {
+    enter.ImageAt(6480, 780).Handlers().click();
+    enter.Form().PressEnter();
+  });
+  EXPECT_TRUE(enter.closed);
+  const std::vector<std::array<tk::Text, 4>> expected = {
+      {kIni, u"Section", u"惑星ﾃﾞｰﾀ", u" 1"},
+      {kIni, u"Section", u"BGM区分", u" 1"},
+      {kIni, u"Section", u"BGMﾘﾋﾟｰﾄ", u" 3"},
+      {kIni, u"Section", u"BGMﾌｧｲﾙ", u"/m/a.mp3"},
+  };
+  EXPECT_EQ(Writes(enter), expected);
+
+  Dialog escape(Loaded(0, 1));
+  escape.Show([&] {
+    escape.ImageAt(6480, 780).Handlers().click();
+    escape.Form().PressEscape();
+  });
+  EXPECT_TRUE(escape.closed);
+  EXPECT_TRUE(Writes(escape).empty());
+  EXPECT_EQ(escape.sys.Log().Count(Op::kDrawAnimatedRects), 2u) << "zooms closed too";
 }
 
 TEST(SettingsDialog, SaveReadsTheRepeatTextAsANumberRoundedHalfToEven) {

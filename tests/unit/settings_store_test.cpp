@@ -165,14 +165,15 @@ TEST_F(SettingsStoreTest, AMusicPathIsCutTo255Bytes) {
   EXPECT_EQ(s.BgmKind, 0);
 }
 
-TEST_F(SettingsStoreTest, AMusicFileInTheRootFolderHasAnEmptyFolder) {
+// The chooser opens in "/" for it, not in the current folder.
+TEST_F(SettingsStoreTest, AMusicFileInTheRootFolderHasTheRootAsItsFolder) {
   const std::string music = "/orvella-settings-test-" + std::to_string(::getpid()) + ".mp3";
   if (!std::ofstream(music).good()) GTEST_SKIP() << "the root folder is not writable";
   const Settings s = LoadWith(Entry(kBgmKind, " 2") + Entry(kBgmFile, music));
   std::filesystem::remove(music);
   EXPECT_EQ(s.BgmFile, Widen(music));
   EXPECT_EQ(s.BgmKind, 2);
-  EXPECT_EQ(s.BgmDir, u"");
+  EXPECT_EQ(s.BgmDir, u"/");
 }
 
 TEST(SettingsStore, AnApplicationInTheRootFolderGetsTwoSeparators) {
@@ -268,9 +269,10 @@ TEST(SettingsStore, FolderOfPathEndsBeforeTheLastSeparator) {
       {u"C:\\Music\\a.mp3", u"C:\\Music"}, {u"C:\\a.mp3", u"C:"},
       {u"D:a.mp3", u"D:"},                 {u"\\\\host\\share\\a.wav", u"\\\\host\\share"},
       {u"C:\\Music\\", u"C:\\Music"},      {u"a.mp3", u""},
-      {u"", u""},
+      {u"", u""},                          {u"\\a.mp3", u"\\"},
 #else
-      {u"/home/u/a.mp3", u"/home/u"},   {u"/a.mp3", u""},
+      {u"/home/u/a.mp3", u"/home/u"},   {u"/a.mp3", u"/"},  // the root
+      {u"/", u"/"},
       {u"/home/u/", u"/home/u"},        {u"/home//a.mp3", u"/home/"},
       {u"//a.mp3", u"/"},               {u"music/a.mp3", u"music"},
       {u"a.mp3", u""},                  {u"", u""},

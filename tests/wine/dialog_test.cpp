@@ -51,10 +51,17 @@ constexpr TwipsPlace kMusicFile{660, 1440, 900, 195};  // "MP3、WAV"
 constexpr TwipsPlace kChooseFile{1680, 1380, 555, 315};  // "..."
 constexpr TwipsPlace kSave{6660, 2580, 1215, 375};   // "設定"
 constexpr TwipsPlace kCancel{6660, 3000, 1215, 375};  // "ｷｬﾝｾﾙ"
+constexpr TwipsPlace kRepeat{1680, 780, 615, 300};
+// Pixels of a single-line label: 195 twips.
+constexpr int kLabelRows = 13;
 
 e2e::Point CentreOf(e2e::Point origin, TwipsPlace place) {
   return {origin.x + (place.left + place.width / 2) / kTwipsPerPixel,
           origin.y + (place.top + place.height / 2) / kTwipsPerPixel};
+}
+
+e2e::Point TopLeftOf(e2e::Point origin, TwipsPlace place) {
+  return {origin.x + place.left / kTwipsPerPixel, origin.y + place.top / kTwipsPerPixel};
 }
 
 bool MoveTo(const e2e::VirtualDisplay& display, e2e::Point at) {
@@ -262,9 +269,12 @@ TEST_F(WineDialog, SavesTheMusicFileChosenInTheSystemsFileChooser) {
                                       kRepeatKey + "=0", kFileKey + "=" + chosen}));
 }
 
+// Enter and Escape are 設定's and ｷｬﾝｾﾙ's clicks, through the dialog
+// manager's default and cancel commands.
 struct EndCase {
   const char* name;
-  std::optional<TwipsPlace> button;  // nothing for the close box
+  std::optional<TwipsPlace> button;
+  const char* key;  // with no button either, the close box
   bool saves;
 };
 
@@ -283,6 +293,8 @@ TEST_P(WineDialogEnd, EndsTheProgramWritingOnlyOnSave) {
   e2e::SleepFor(kClickSettles);
   if (c.button) {
     ASSERT_TRUE(ClickOn(Display(), *origin, *c.button));
+  } else if (c.key) {
+    ASSERT_TRUE(e2e::Xdotool(Display(), {"key", c.key}));
   } else {
     EXPECT_EQ(RunHelper("dialog_probe", {"close"}).exit_code, 0);
   }
@@ -299,12 +311,175 @@ TEST_P(WineDialogEnd, EndsTheProgramWritingOnlyOnSave) {
 }
 
 const EndCase kEndCases[] = {
-    {"save", kSave, true},
-    {"cancel", kCancel, false},
-    {"close_box", std::nullopt, false},
+    {"save", kSave, nullptr, true},
+    {"cancel", kCancel, nullptr, false},
+    {"close_box", std::nullopt, nullptr, false},
+    {"enter", std::nullopt, "Return", true},
+    {"escape", std::nullopt, "Escape", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, WineDialogEnd, testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The one-line labels that sit at their left edge, in their order.
+struct LabelLine {
+  const char* text;
+  TwipsPlace place;
+};
+const LabelLine kOneLineLabels[] = {
+    {"音楽CD", {660, 840, 645, 195}},       {"なし", {660, 1140, 330, 195}},
+    {"MP3、WAV", {660, 1440, 900, 195}},    {"曲目をﾘﾋﾟｰﾄ", {2340, 840, 990, 195}},
+    {"なし", {5880, 780, 330, 195}},        {"あり", {6720, 780, 330, 195}},
+};
+
+bool Ink(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+
+// How far the label's white ink reaches from its left edge, looking no
+// further than the text's width could take it.
+int InkWidth(const QImage& shot, e2e::Point origin, const LabelLine& label, int extent) {
+  const e2e::Point at = TopLeftOf(origin, label.place);
+  int width = 0;
+  for (int x = 0; x < extent + 2; ++x) {
+    for (int y = 0; y < kLabelRows; ++y) {
+      if (Ink(shot.pixelColor(at.x + x, at.y + y))) width = x + 1;
+    }
+  }
+  return width;
+}
+
+std::vector<int> Extents(const std::string& helper_output) {
+  std::vector<int> extents;
+  std::istringstream lines(helper_output);
+  std::string word;
+  for (int extent = 0; lines >> word >> extent;) extents.push_back(extent);
+  return extents;
+}
+
+// The font Windows gives the dialog is wider than the program's, yet each
+// label one line high shows its text whole: its ink reaches as far as the
+// text's width in that font, bar the last glyph's side bearing.
+TEST_F(WineDialog, ShowsEachOneLineLabelWhole) {
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, kMusicCdIni);
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+  std::vector<std::string> texts;
+  for (const LabelLine& label : kOneLineLabels) texts.emplace_back(label.text);
+  const HelperRun measured = RunHelper("label_extents", texts);
+  ASSERT_EQ(measured.exit_code, 0) << measured.output;
+  const std::vector<int> extents = Extents(measured.output);
+  ASSERT_EQ(extents.size(), texts.size()) << measured.output;
+
+  constexpr int kBearing = 3;
+  const auto whole = [&](const QImage& shot, std::size_t i) {
+    return InkWidth(shot, *origin, kOneLineLabels[i], extents[i]) >= extents[i] - kBearing;
+  };
+  const std::optional<QImage> shot = ShotWhen(kDialogDrawn, [&](const QImage& s) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (!whole(s, i)) return false;
+    }
+    return true;
+  });
+  ASSERT_TRUE(shot.has_value());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_TRUE(whole(*shot, i)) << texts[i] << ": ink " << InkWidth(*shot, *origin,
+                                                                     kOneLineLabels[i], extents[i])
+                                 << " pixels wide of the text's " << extents[i];
+  }
+  ASSERT_TRUE(ClickOn(Display(), *origin, kCancel));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+}
+
+// The focus mark of a focused button's face begins 3 pixels into it.
+const QColor kFocusMark(0x14, 0x24, 0x80);
+
+bool Highlight(QColor c) { return c.blue() >= 100 && c.red() < 100 && c.green() < 160; }
+
+struct TabCase {
+  const char* name;
+  bool music_file;  // else the music CD
+  // The controls Tab stops at, in their order.
+  std::vector<std::string> order;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class WineDialogTab : public WineDialog, public testing::WithParamInterface<TabCase> {
+ protected:
+  // The control that shows the focus: a button its focus mark, the repeat
+  // box (when no button has it) its text selected.
+  std::string Focused(e2e::Point origin) {
+    e2e::SleepFor(kClickSettles);
+    const std::optional<QImage> shot = Shot();
+    if (!shot) return "no screenshot";
+    std::vector<std::string> focused;
+    const std::pair<const char*, TwipsPlace> buttons[] = {
+        {"...", kChooseFile}, {"設定", kSave}, {"ｷｬﾝｾﾙ", kCancel}};
+    for (const auto& [name, place] : buttons) {
+      const e2e::Point at = TopLeftOf(origin, place);
+      if (shot->pixelColor(at.x + 3, at.y + 3) == kFocusMark) focused.push_back(name);
+    }
+    // Wine's combo box keeps its text selected once the focus has left it.
+    const e2e::Point field = TopLeftOf(origin, kRepeat);
+    if (focused.empty() && e2e::Count(*shot, QRect(field.x, field.y,
+                                                   kRepeat.width / kTwipsPerPixel,
+                                                   kRepeat.height / kTwipsPerPixel),
+                                      Highlight) > 10) {
+      focused.push_back("repeat");
+    }
+    if (focused.size() == 1) return focused[0];
+    std::string several = "(";
+    for (const std::string& name : focused) several += " " + name;
+    return several + " )";
+  }
+};
+
+// Tab goes round the controls that take the focus, in their order, and
+// Shift+Tab back; Space presses the focused button.
+TEST_P(WineDialogTab, MovesTheFocusThroughTheControlsInOrder) {
+  const TabCase& c = GetParam();
+  std::string ini = kMusicCdIni;
+  if (c.music_file) {
+    const fs::path music = fs::path(ORVELLA_E2E_OUTPUT) / (TestName() + ".music");
+    fs::create_directories(music);
+    std::ofstream(music / "a.mp3") << "x";
+    ini = "[Section]\r\n" + kKindKey + "= 2\r\n" + kFileKey + "=" +
+          WindowsPath(music / "a.mp3") + "\r\n";
+  }
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, ini);
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+  // A click on a label makes the dialog the window the keys go to and gives
+  // no control the focus.
+  ASSERT_TRUE(ClickOn(Display(), *origin, {4740, 360, 1695, 195}));
+  const std::size_t n = c.order.size();
+  std::vector<std::string> forward;
+  for (std::size_t i = 0; i <= n; ++i) {
+    EXPECT_TRUE(e2e::Xdotool(Display(), {"key", "Tab"}));
+    forward.push_back(Focused(*origin));
+  }
+  std::vector<std::string> expected = c.order;
+  expected.push_back(c.order[0]);
+  EXPECT_EQ(forward, expected) << "from the form, Tab goes to the first control";
+  std::vector<std::string> back;
+  for (std::size_t i = 0; i < n; ++i) {
+    EXPECT_TRUE(e2e::Xdotool(Display(), {"key", "shift+Tab"}));
+    back.push_back(Focused(*origin));
+  }
+  EXPECT_EQ(back, std::vector<std::string>(expected.rbegin() + 1, expected.rend()));
+
+  for (int i = 0; i < 4 && Focused(*origin) != "ｷｬﾝｾﾙ"; ++i) {
+    EXPECT_TRUE(e2e::Xdotool(Display(), {"key", "Tab"}));
+  }
+  ASSERT_TRUE(e2e::Xdotool(Display(), {"key", "space"}));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "Space did not press ｷｬﾝｾﾙ";
+  EXPECT_EQ(Contents(SaverFolder(0) / "Orvella.ini"), ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, WineDialogTab,
+                         testing::Values(TabCase{"MusicCd", false, {"repeat", "設定", "ｷｬﾝｾﾙ"}},
+                                         TabCase{"MusicFile", true, {"...", "設定", "ｷｬﾝｾﾙ"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct SwitchCase {

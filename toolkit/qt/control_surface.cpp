@@ -1,6 +1,7 @@
 #include "toolkit/qt/control_surface.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "toolkit/qt/gradient.h"
@@ -39,6 +40,24 @@ void SurfaceWidget::focusInEvent(QFocusEvent* /*event*/) {
 
 void SurfaceWidget::focusOutEvent(QFocusEvent* /*event*/) {
   if (input.handlers.lost_focus) input.handlers.lost_focus();
+}
+
+// Space is the control's; every other key goes on to the form (Enter and
+// Escape are the form's).
+void SurfaceWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space) {
+    event->ignore();
+    return;
+  }
+  if (!event->isAutoRepeat() && input.handlers.space_down) input.handlers.space_down();
+}
+
+void SurfaceWidget::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space) {
+    event->ignore();
+    return;
+  }
+  if (!event->isAutoRepeat() && input.handlers.space_up) input.handlers.space_up();
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent* /*event*/) {
@@ -109,6 +128,10 @@ Timer& QtControlSurface::AddTimer(int interval_ms, std::function<void()> on_tick
 
 void QtControlSurface::SetHandlers(ControlHandlers handlers) {
   if (widget_) widget_->input.handlers = std::move(handlers);
+}
+
+void QtControlSurface::SetTabStop(bool stops) {
+  if (widget_) widget_->setFocusPolicy(stops ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 }  // namespace tk::qt

@@ -33,6 +33,8 @@ class SurfaceWidget final : public MouseToHandlers<QWidget> {
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -59,6 +61,7 @@ class QtControlSurface final : public ControlSurface {
   TextLabel& AddTextLabel(const TextLabelDesign& design) override;
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;
   void SetHandlers(ControlHandlers handlers) override;
+  void SetTabStop(bool stops) override;
 
   const QImage& Image() const { return image_; }
   SurfaceWidget* Widget() const { return widget_; }

@@ -59,10 +59,19 @@ void QtDialogForm::SetPaint(std::function<void()> handler) {
   if (widget_) widget_->paint = std::move(handler);
 }
 
+void QtDialogForm::SetDialogKeys(std::function<void()> enter, std::function<void()> escape) {
+  if (!widget_) return;
+  widget_->enter = std::move(enter);
+  widget_->escape = std::move(escape);
+}
+
 void QtDialogForm::ShowModal() {
   if (!widget_) return;
   widget_->setWindowModality(Qt::ApplicationModal);
   if (display_) SetUtf8WmName(display_, widget_->winId(), widget_->windowTitle().toStdString());
+  // The form itself holds the focus when it shows, as a Windows form does:
+  // no control shows its focus until Tab or a click gives it one.
+  widget_->setFocus();
   widget_->show();
   QEventLoop loop;
   modal_loop_ = &loop;

@@ -39,6 +39,7 @@ class QtDialogForm final : public QtContainerOf<DialogForm> {
   void SetCloseRequest(std::function<void()> handler) override {
     close_request_ = std::move(handler);
   }
+  void SetDialogKeys(std::function<void()> enter, std::function<void()> escape) override;
 
   // A close asked for from outside: the close-request handler, or without one
   // an unload. Nothing once the form is unloaded.

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "toolkit/qt/open_file_dialog.h"
+#include "toolkit/qt/qt_translations.h"
 #include "toolkit/qt/text.h"
 #include "toolkit/qt/x11_window_at.h"
 #include "toolkit/qt/x11_zoom.h"
@@ -35,7 +36,10 @@ bool QtDialogSystem::OnX11() const {
   return display_ && connection_ && xcb_connection_has_error(connection_) == 0;
 }
 
+// Before the dialog shows, not when its chooser opens: the translations are
+// a file to read.
 DialogForm& QtDialogSystem::CreateDialogForm(const DialogFormDesign& design) {
+  UseQtTranslations();
   forms_.push_back(
       std::make_unique<QtDialogForm>(design, DialogContext{handles_, twips_}, display_));
   return *forms_.back();

@@ -1,6 +1,7 @@
 #include "toolkit/qt/dialog_widget.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -34,6 +35,20 @@ void DialogWidget::showEvent(QShowEvent* /*event*/) {
 void DialogWidget::resizeEvent(QResizeEvent* /*event*/) {
   if (resized) resized(size());
   if (shown_ && paint) paint();
+}
+
+// A key reaches the form when the control with the focus leaves it: an open
+// drop-down list keeps Enter and Escape.
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  const bool is_enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool is_escape = event->key() == Qt::Key_Escape;
+  if (is_enter && enter) {
+    enter();
+  } else if (is_escape && escape) {
+    escape();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
 }
 
 }  // namespace tk::qt

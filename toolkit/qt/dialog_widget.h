@@ -20,12 +20,16 @@ class DialogWidget final : public QWidget {
   std::function<void(const QSize&)> resized;
   // The first show, and every change of size after it.
   std::function<void()> paint;
+  // Enter and Escape that no control inside took.
+  std::function<void()> enter;
+  std::function<void()> escape;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const QImage& image_;

@@ -200,6 +200,14 @@ void TestDialogForm::PressCloseBox() {
   }
 }
 
+void TestDialogForm::PressEnter() {
+  if (enter_) enter_();
+}
+
+void TestDialogForm::PressEscape() {
+  if (escape_) escape_();
+}
+
 Rect TestDialogForm::ScreenRect() const {
   const int left = Pixels(left_, sys_.TwipsPerPixelX());
   const int top = Pixels(top_, sys_.TwipsPerPixelY());

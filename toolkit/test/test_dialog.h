@@ -102,6 +102,7 @@ class TestSurface final : public ControlSurface {
   TextLabel& AddTextLabel(const TextLabelDesign& design) override;
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;
   void SetHandlers(ControlHandlers handlers) override { handlers_ = std::move(handlers); }
+  void SetTabStop(bool stops) override { tab_stop_ = stops; }
 
   // The size changes as the window system would, with the resize event.
   void Resize(int width, int height);
@@ -110,12 +111,14 @@ class TestSurface final : public ControlSurface {
   TestTextLabel& Label(std::size_t i) { return *labels_.at(i); }
   const std::vector<GradientCall>& Gradients() const { return gradients_; }
   TestTimer& TimerAt(std::size_t i) { return *timers_.at(i); }
+  bool TabStop() const { return tab_stop_; }
 
  private:
   TestSystem& sys_;
   Place place_;
   Hwnd hwnd_;
   bool opaque_ = true;
+  bool tab_stop_ = true;
   ControlHandlers handlers_;
   std::vector<std::unique_ptr<TestTextLabel>> labels_;
   std::vector<TestTimer*> timers_;
@@ -185,9 +188,16 @@ class TestDialogForm final : public TestContainerOf<DialogForm> {
   void Unload() override;
   void SetUnload(std::function<void()> handler) override { unload_ = std::move(handler); }
   void SetCloseRequest(std::function<void()> handler) override { close_ = std::move(handler); }
+  void SetDialogKeys(std::function<void()> enter, std::function<void()> escape) override {
+    enter_ = std::move(enter);
+    escape_ = std::move(escape);
+  }
 
   // The close box, as the window system delivers it.
   void PressCloseBox();
+  // Enter and Escape, as the window system delivers them to the form.
+  void PressEnter();
+  void PressEscape();
   // The outer rectangle on the screen in pixels.
   Rect ScreenRect() const;
   const DialogFormDesign& Design() const { return design_; }
@@ -202,6 +212,8 @@ class TestDialogForm final : public TestContainerOf<DialogForm> {
   std::function<void()> paint_;
   std::function<void()> unload_;
   std::function<void()> close_;
+  std::function<void()> enter_;
+  std::function<void()> escape_;
 };
 
 class TestDialogSystem final : public DialogSystem {

@@ -16,6 +16,9 @@ TRIVERTEX ToTriVertex(const TriVertex& vertex) {
           vertex.blue, vertex.alpha};
 }
 
+// WM_KEYDOWN's flag for a key that was already down.
+bool IsRepeat(LPARAM lparam) { return (lparam & (LPARAM{1} << 30)) != 0; }
+
 }  // namespace
 
 Win32ControlSurface::Win32ControlSurface(const Place& place, HWND container, Backdrop& backdrop,
@@ -39,6 +42,12 @@ Win32ControlSurface::~Win32ControlSurface() {
 Hwnd Win32ControlSurface::WindowHandle() { return ToHandle(window_); }
 
 void Win32ControlSurface::SetOpaque(bool opaque) { opaque_ = opaque; }
+
+void Win32ControlSurface::SetTabStop(bool stops) {
+  if (!window_) return;
+  const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+  SetWindowLongPtrW(window_, GWL_STYLE, stops ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+}
 
 void Win32ControlSurface::Clear() {
   if (opaque_ || !window_) {
@@ -133,6 +142,12 @@ LRESULT Win32ControlSurface::OnMessage(HWND window, UINT message, WPARAM wparam,
       return 0;
     case WM_KILLFOCUS:
       if (handlers_.lost_focus) handlers_.lost_focus();
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam == VK_SPACE && !IsRepeat(lparam) && handlers_.space_down) handlers_.space_down();
+      return 0;
+    case WM_KEYUP:
+      if (wparam == VK_SPACE && handlers_.space_up) handlers_.space_up();
       return 0;
     case WM_SETCURSOR:
       if (const auto handled = labels_.OnSetCursor(window, lparam)) return *handled;

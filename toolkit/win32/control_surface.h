@@ -53,6 +53,7 @@ class Win32ControlSurface final : public ControlSurface, private WindowOwner, pr
   TextLabel& AddTextLabel(const TextLabelDesign& design) override;
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;
   void SetHandlers(ControlHandlers handlers) override { handlers_ = std::move(handlers); }
+  void SetTabStop(bool stops) override;
 
  private:
   LRESULT OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;

@@ -83,6 +83,8 @@ void Win32DialogForm::ShowModal() {
       return;
     }
     if (got < 0) return;
+    // Tab, Enter and Escape as in a dialog of Windows' own.
+    if (IsDialogMessageW(window_, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -93,6 +95,15 @@ void Win32DialogForm::Unload() {
   unloading_ = true;
   if (unload_) unload_();
   if (window_) DestroyWindow(window_);
+}
+
+bool Win32DialogForm::OnDialogKey(WORD command) {
+  const std::function<void()>* handler = command == IDOK       ? &enter_
+                                         : command == IDCANCEL ? &escape_
+                                                               : nullptr;
+  if (!handler || !*handler) return false;
+  (*handler)();
+  return true;
 }
 
 void Win32DialogForm::RequestClose() {
@@ -123,6 +134,11 @@ LRESULT Win32DialogForm::OnMessage(HWND window, UINT message, WPARAM wparam, LPA
     case WM_SIZE:
       Resized(window);
       return 0;
+    case WM_COMMAND:
+      // IsDialogMessage's Enter and Escape come as the default (IDOK) and
+      // cancel (IDCANCEL) buttons' commands.
+      if (OnDialogKey(LOWORD(wparam))) return 0;
+      break;
     case WM_NCDESTROY:
       window_ = nullptr;
       break;

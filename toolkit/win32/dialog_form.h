@@ -32,6 +32,10 @@ class Win32DialogForm final : public ContainerOf<DialogForm>, private WindowOwne
   void SetCloseRequest(std::function<void()> handler) override {
     close_request_ = std::move(handler);
   }
+  void SetDialogKeys(std::function<void()> enter, std::function<void()> escape) override {
+    enter_ = std::move(enter);
+    escape_ = std::move(escape);
+  }
 
  private:
   void PaintOwn(HDC dc) override;
@@ -39,6 +43,8 @@ class Win32DialogForm final : public ContainerOf<DialogForm>, private WindowOwne
   // The image follows the client area; the paint handler redraws it.
   void Resized(HWND window);
   void RequestClose();
+  // Whether a command was Enter's or Escape's and had its handler.
+  bool OnDialogKey(WORD command);
 
   Colour back_colour_;
   Surface image_;
@@ -47,6 +53,8 @@ class Win32DialogForm final : public ContainerOf<DialogForm>, private WindowOwne
   std::function<void()> paint_;
   std::function<void()> unload_;
   std::function<void()> close_request_;
+  std::function<void()> enter_;
+  std::function<void()> escape_;
 };
 
 }  // namespace tk::win32

@@ -7,8 +7,8 @@ namespace {
 
 constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 // The single border of a picture box in the toolkit the dialog was made on:
-// two pixels, sunken.
-constexpr DWORD kExStyle = WS_EX_CLIENTEDGE;
+// two pixels, sunken. Tab goes on into the controls on it.
+constexpr DWORD kExStyle = WS_EX_CLIENTEDGE | WS_EX_CONTROLPARENT;
 
 }  // namespace
 

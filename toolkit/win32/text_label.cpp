@@ -9,6 +9,26 @@ namespace {
 // The greyed caption is the system's engraved look: the text in the
 // highlight colour one pixel down and right, then in the grey text colour.
 constexpr int kEngraveOffset = 1;
+// The sunken single border: two pixels on each side.
+constexpr int kBorderPixels = 2;
+
+struct CaptionMetrics {
+  int width = 0;         // pixels of the caption on one line
+  int line_spacing = 0;  // pixels from one line to the next
+};
+
+CaptionMetrics Measure(HFONT font, const std::wstring& caption) {
+  HDC dc = GetDC(nullptr);
+  const HGDIOBJ before = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, before);
+  ReleaseDC(nullptr, dc);
+  return {static_cast<int>(size.cx),
+          static_cast<int>(metrics.tmHeight + metrics.tmExternalLeading)};
+}
 
 }  // namespace
 
@@ -18,12 +38,16 @@ Win32TextLabel::Win32TextLabel(const TextLabelDesign& design, TwipsPerPixel twip
       twips_(twips),
       canvas_(canvas),
       bounds_(PlaceToPixels(design.place, twips)),
-      font_(CreateCaptionFont(design.font)) {}
+      font_(CreateCaptionFont(design.font)) {
+  Fit();
+}
 
 Win32TextLabel::~Win32TextLabel() { DeleteObject(font_); }
 
 void Win32TextLabel::SetCaption(const Text& caption) {
+  Changed();
   design_.caption = caption;
+  Fit();
   Changed();
 }
 
@@ -38,18 +62,30 @@ void Win32TextLabel::SetForeColour(Colour colour) {
 }
 
 void Win32TextLabel::SetFont(const Font& font) {
+  Changed();
   design_.font = font;
   DeleteObject(font_);
   font_ = CreateCaptionFont(font);
+  Fit();
   Changed();
 }
 
 void Win32TextLabel::Move(int left, int top, int width) {
   Changed();
   design_.place = {left, top, width, design_.place.height};
-  const RECT moved = PlaceToPixels(design_.place, twips_);
-  bounds_ = {moved.left, moved.top, moved.right, moved.top + (bounds_.bottom - bounds_.top)};
+  Fit();
   Changed();
+}
+
+void Win32TextLabel::Fit() {
+  bounds_ = PlaceToPixels(design_.place, twips_);
+  const int margins = design_.single_border ? 2 * kBorderPixels : 0;
+  const CaptionMetrics metrics = Measure(font_, ToWide(design_.caption));
+  one_line_ = bounds_.bottom - bounds_.top - margins < 2 * metrics.line_spacing;
+  const int excess = metrics.width + margins - (bounds_.right - bounds_.left);
+  if (!one_line_ || excess <= 0) return;
+  bounds_.right += excess;
+  if (design_.centred) OffsetRect(&bounds_, -excess / 2, 0);
 }
 
 void Win32TextLabel::Paint(HDC dc) const {
@@ -80,8 +116,9 @@ void Win32TextLabel::DrawCaption(HDC dc, RECT area, Colour colour) const {
   const std::wstring caption = ToWide(design_.caption);
   SetTextColor(dc, colour);
   const UINT align = design_.centred ? DT_CENTER : DT_LEFT;
+  const UINT lines = one_line_ ? DT_SINGLELINE : DT_WORDBREAK;
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
-            align | DT_WORDBREAK | DT_NOPREFIX);
+            align | lines | DT_NOPREFIX);
 }
 
 }  // namespace tk::win32

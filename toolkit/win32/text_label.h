@@ -1,6 +1,9 @@
 // A label of a fixed size, drawn by its container with a transparent
 // background: its caption wraps inside it, left-aligned or centred, within a
-// sunken single border if it has one, and greyed while it is disabled.
+// sunken single border if it has one, and greyed while it is disabled. A
+// Windows without the program's font substitutes a wider one: a label one
+// line high widens to show its text whole on that line, as the program's font
+// shows it within the label's width, rather than wrapping it out of sight.
 #pragma once
 
 #include "toolkit/dialog.h"
@@ -36,6 +39,8 @@ class Win32TextLabel final : public TextLabel, public Windowless {
   bool ShowsHand() const override { return design_.hand_pointer; }
 
  private:
+  // The bounds from the place, widened for a one-line caption that needs it.
+  void Fit();
   void DrawCaption(HDC dc, RECT area, Colour colour) const;
   // Also the pixel the engraved caption reaches beyond the label.
   void Changed() const;
@@ -45,6 +50,7 @@ class Win32TextLabel final : public TextLabel, public Windowless {
   LabelCanvas& canvas_;
   RECT bounds_;
   HFONT font_;
+  bool one_line_ = false;
   bool enabled_ = true;
   ControlHandlers handlers_;
 };
