@@ -1,6 +1,7 @@
 #include "toolkit/mci/audio_output.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "toolkit/mci/media_libraries.h"
 
@@ -12,15 +13,26 @@ constexpr int kStereo = 2;
 // Some 46 ms at a time: small enough that a stop is heard at once.
 constexpr int kChunkFrames = 2048;
 
+std::atomic<unsigned> music_ends{0};
+
+void CountMusicEnd() { ++music_ends; }
+
+// SDL's and its decoders' warnings would go to standard error; what fails is
+// seen in what the calls return.
+void IgnoreSdlMessage(void*, int, SDL_LogPriority, const char*) {}
+
 bool OpenMixer() {
   const SoundLibraries* sdl = Sound();
-  if (!sdl || sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!sdl) return false;
+  sdl->SDL_LogSetOutputFunction(IgnoreSdlMessage, nullptr);
+  if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No changes allowed: SDL converts, so the stream is always CD audio's format.
   if (sdl->Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kChunkFrames, nullptr, 0) != 0) {
     sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  sdl->Mix_AllocateChannels(1);
+  sdl->Mix_AllocateChannels(0);
+  sdl->Mix_HookMusicFinished(CountMusicEnd);
   return true;
 }
 
@@ -39,9 +51,12 @@ bool AudioOutput::Open() {
   if (!open_) {
     open_ = OpenMixer();
     if (*open_) Sound()->Mix_SetPostMix(&AudioOutput::MixFeeds, this);
+    failed_ = !*open_;
   }
   return *open_;
 }
+
+unsigned AudioOutput::MusicEnds() { return music_ends.load(); }
 
 void AudioOutput::AddFeed(PcmFeed& feed) {
   std::lock_guard lock(feeds_mutex_);

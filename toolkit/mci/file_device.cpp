@@ -7,16 +7,23 @@
 
 namespace tk::mci {
 
-Opened FileDevice::Open(AudioOutput& output, const std::string& path) {
+Opened FileDevice::Open(AudioOutput& output, Worker& worker, const std::string& path) {
   if (const std::int32_t code = CheckReadable(path); code != kOk) return {code, nullptr};
   if (!output.Open()) return {kErrWaveOutputsUnsuitable, nullptr};
   Mix_Music* music = Sound()->Mix_LoadMUS(path.c_str());
   if (!music) return {kErrInvalidFile, nullptr};
-  return {kOk, std::make_unique<FileDevice>(output, music)};
+  return {kOk, std::make_unique<FileDevice>(output, worker, music)};
 }
 
+FileDevice::FileDevice(AudioOutput& output, Worker& worker, Mix_Music* music)
+    : output_(output),
+      worker_(worker),
+      music_(music),
+      seconds_(sdl_.Mix_MusicDuration(music)),
+      serial_(++output.music_serials) {}
+
 FileDevice::~FileDevice() {
-  if (OwnsStream()) {
+  if (output_.music_owner == this) {
     sdl_.Mix_HaltMusic();
     output_.music_owner = nullptr;
   }
@@ -36,24 +43,45 @@ Reply FileDevice::Play(Words& words) {
   }
   if (!words.Empty()) return Failure(kErrUnrecognizedKeyword);
   if (!OwnsStream()) return PlayFrom(0);
-  if (sdl_.Mix_PausedMusic()) sdl_.Mix_ResumeMusic();
+  playing_ = true;
+  worker_.Post([this] {
+    if (output_.music_owner == this && sdl_.Mix_PausedMusic()) sdl_.Mix_ResumeMusic();
+  });
   return {};
 }
 
 Reply FileDevice::PlayFrom(std::int64_t milliseconds) {
-  const double length = sdl_.Mix_MusicDuration(music_);
-  if (length >= 0 && static_cast<double>(milliseconds) > length * 1000) {
+  if (seconds_ >= 0 && static_cast<double>(milliseconds) > seconds_ * 1000) {
     return Failure(kErrOutOfRange);
   }
-  if (sdl_.Mix_PlayMusic(music_, 1) != 0) return Failure(kErrInvalidFile);
-  output_.music_owner = this;
-  if (milliseconds > 0) sdl_.Mix_SetMusicPosition(static_cast<double>(milliseconds) / 1000);
+  output_.music_asked_for = serial_;
+  playing_ = true;
+  ++waiting_;
+  worker_.Post([this, milliseconds] { Start(milliseconds); });
   return {};
+}
+
+void FileDevice::Start(std::int64_t milliseconds) {
+  // Halted first, so that the end it counts is the last play's, not this one's.
+  sdl_.Mix_HaltMusic();
+  ends_at_start_ = AudioOutput::MusicEnds();
+  if (sdl_.Mix_PlayMusic(music_, 1) == 0) {
+    output_.music_owner = this;
+    if (milliseconds > 0) sdl_.Mix_SetMusicPosition(static_cast<double>(milliseconds) / 1000);
+  } else {
+    ends_at_start_ = -1;
+  }
+  --waiting_;
 }
 
 Reply FileDevice::Stop(Words& words) {
   if (!words.Empty()) return Failure(kErrUnrecognizedKeyword);
-  if (Playing()) sdl_.Mix_PauseMusic();
+  if (Playing()) {
+    playing_ = false;
+    worker_.Post([this] {
+      if (output_.music_owner == this) sdl_.Mix_PauseMusic();
+    });
+  }
   return {};
 }
 
@@ -67,7 +95,8 @@ Reply FileDevice::Set(Words& words) {
 }
 
 bool FileDevice::Playing() const {
-  return OwnsStream() && sdl_.Mix_PlayingMusic() && !sdl_.Mix_PausedMusic();
+  if (!OwnsStream() || !playing_) return false;
+  return waiting_ > 0 || ends_at_start_ == AudioOutput::MusicEnds();
 }
 
 }  // namespace tk::mci

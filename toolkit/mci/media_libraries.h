@@ -13,11 +13,12 @@
 
 // The functions used, each found by its own name.
 #define ORVELLA_SOUND_FUNCTIONS(X)                                                        \
-  X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(Mix_OpenAudioDevice)                      \
-  X(Mix_CloseAudio) X(Mix_Quit) X(Mix_AllocateChannels) X(Mix_SetPostMix) X(Mix_LoadMUS) \
-  X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic) X(Mix_PauseMusic) X(Mix_ResumeMusic) \
-  X(Mix_PausedMusic) X(Mix_PlayingMusic) X(Mix_MusicDuration) X(Mix_SetMusicPosition)    \
-  X(Mix_LoadWAV) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel)
+  X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_LogSetOutputFunction)                 \
+  X(SDL_NewAudioStream) X(SDL_AudioStreamPut) X(SDL_AudioStreamGet)                      \
+  X(SDL_AudioStreamFlush) X(SDL_FreeAudioStream) X(Mix_OpenAudioDevice) X(Mix_CloseAudio) \
+  X(Mix_Quit) X(Mix_AllocateChannels) X(Mix_SetPostMix) X(Mix_HookMusicFinished)         \
+  X(Mix_LoadMUS) X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic) X(Mix_PauseMusic)    \
+  X(Mix_ResumeMusic) X(Mix_PausedMusic) X(Mix_MusicDuration) X(Mix_SetMusicPosition)
 
 #define ORVELLA_CD_FUNCTIONS(X)                                                            \
   X(cdio_log_set_handler) X(cdio_open) X(cdio_destroy) X(cdio_get_default_device)          \

@@ -85,14 +85,22 @@ class BadFileTest : public MciTest, public ::testing::WithParamInterface<BadFile
   std::string Path() const { return folder_.File("my music/bad file"); }
 };
 
+// The open's code, as the worker finds it; the interpreter answers the open
+// at once, and a device that failed is gone.
 TEST_P(BadFileTest, OpenGivesItsCodeAndLaterCommandsAnswer) {
-  const Answer open = Send("open \"" + Path() + "\" type MPEGVideo Alias MP3Play");
-  EXPECT_EQ(open.code, GetParam().open_code);
-  if (open.code != kOk) {
+  {
+    AudioOutput output;
+    Worker worker;
+    EXPECT_EQ(FileDevice::Open(output, worker, Path()).code, GetParam().open_code);
+  }
+  EXPECT_EQ(Open("open \"" + Path() + "\" type MPEGVideo Alias MP3Play", "MP3Play").code, kOk);
+  if (GetParam().open_code != kOk) {
     EXPECT_EQ(Send("play MP3Play from 0").code, kErrInvalidDeviceName);
     EXPECT_EQ(Send("status MP3Play mode").code, kErrInvalidDeviceName);
-    EXPECT_EQ(Send("open \"" + folder_.File("good.wav") + "\" type MPEGVideo Alias MP3Play").code,
-              kOk);
+    EXPECT_EQ(
+        Open("open \"" + folder_.File("good.wav") + "\" type MPEGVideo Alias MP3Play", "MP3Play")
+            .code,
+        kOk);
   }
   EXPECT_EQ(Send("play MP3Play from 0").code, kOk);
   EXPECT_EQ(Send("status MP3Play mode").code, kOk);
@@ -100,11 +108,15 @@ TEST_P(BadFileTest, OpenGivesItsCodeAndLaterCommandsAnswer) {
   EXPECT_EQ(Send("close MP3Play").code, kOk);
 }
 
+// PlaySound takes any name at once; what it cannot play stays silent.
 TEST_P(BadFileTest, PlaySoundRefusesWhatItCannotPlayAndPlaysTheNext) {
   const Text path = Widen(Path());
-  EXPECT_EQ(Mci().PlaySound(&path, kSndAsync | kSndLoop), GetParam().plays_as_sound);
+  EXPECT_TRUE(Mci().PlaySound(&path, kSndAsync | kSndLoop));
+  ExpectSoundOrSilence(GetParam().plays_as_sound);
   const Text good = Widen(folder_.File("good.wav"));
   EXPECT_TRUE(Mci().PlaySound(&good, kSndAsync | kSndLoop));
+  Wait(milliseconds(400));
+  ExpectTone(LastHeard(0.2), 440);
   EXPECT_TRUE(Mci().PlaySound(nullptr, kSndSync));
 }
 
@@ -116,15 +128,21 @@ TEST_F(MciTest, FileThatCannotBeReadFailsWithItsOwnCode) {
   const std::string path = folder_.File("locked.mp3");
   MakeMp3(path, {{440, 0.5}});
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  EXPECT_EQ(Send("open \"" + path + "\" type MPEGVideo Alias MP3Play").code, kErrFileRead);
+  {
+    AudioOutput output;
+    Worker worker;
+    EXPECT_EQ(FileDevice::Open(output, worker, path).code, kErrFileRead);
+  }
   const Text name = Widen(path);
-  EXPECT_FALSE(Mci().PlaySound(&name, kSndAsync | kSndLoop));
+  EXPECT_TRUE(Mci().PlaySound(&name, kSndAsync | kSndLoop));
+  ExpectSoundOrSilence(false);
 }
 
 TEST_F(MciTest, PlaySoundPlaysNoMp3EvenNamedAsAWave) {
   MakeMp3(folder_.File("tone.wav"), {{440, 0.5}});
   const Text path = Widen(folder_.File("tone.wav"));
-  EXPECT_FALSE(Mci().PlaySound(&path, kSndAsync | kSndLoop));
+  EXPECT_TRUE(Mci().PlaySound(&path, kSndAsync | kSndLoop));
+  ExpectSoundOrSilence(false);
 }
 
 TEST_F(MciTest, PlaySoundRefusesToWaitForTheSound) {

@@ -24,7 +24,8 @@ class FilePlaybackTest : public MciTest {
     return path;
   }
   void Open(const std::string& path) {
-    ASSERT_EQ(Send("open \"" + path + "\" type MPEGVideo Alias MP3Play").code, kOk);
+    ASSERT_EQ(MciTest::Open("open \"" + path + "\" type MPEGVideo Alias MP3Play", "MP3Play").code,
+              kOk);
   }
 };
 
@@ -34,7 +35,8 @@ TEST_F(FilePlaybackTest, Mp3PlaysItsToneUntilItsEnd) {
   EXPECT_EQ(Send("status MP3Play mode").reply, "playing");
   Wait(milliseconds(600));
   ExpectTone(LastHeard(0.3), 440);
-  EXPECT_TRUE(WaitForMode("MP3Play", "stopped", milliseconds(2000)));
+  // At its end, not after a second time through.
+  EXPECT_TRUE(WaitForMode("MP3Play", "stopped", milliseconds(700)));
   ExpectFallsSilent();
 }
 
@@ -151,6 +153,9 @@ TEST_F(FilePlaybackTest, WaveRemovedWhileLoopingLoopsOn) {
   MakeWave(path, {{660, 0.3}});
   const Text name = Widen(path);
   ASSERT_TRUE(Mci().PlaySound(&name, kSndAsync | kSndLoop));
+  // Once it plays: until then the worker may not have opened it.
+  Wait(milliseconds(300));
+  ExpectTone(LastHeard(0.1), 660);
   std::filesystem::remove(path);
   Wait(milliseconds(900));
   ExpectTone(LastHeard(0.2), 660);
