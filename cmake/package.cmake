@@ -17,7 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvella.example.org/")
 # dpkg-shlibdeps names the libraries the program links against; the music's
 # are loaded by name when it first plays, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libcdio-paranoia2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libmpg123-0, libcdio-paranoia2")
 set(CPACK_STRIP_FILES ON)
 # Debian's policy: folders 0755 and files 0644 whatever the builder's umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

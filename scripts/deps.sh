@@ -5,9 +5,10 @@ set -euo pipefail
 
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
 # libcdio-dev, libcdio-paranoia-dev, libsdl2-mixer-dev: the music's CD and sound output.
+# libmpg123-dev: the MP3 decoder, told to keep its notes off standard error.
 build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-dev
                 libbenchmark-dev fonts-ipafont-gothic pkg-config libcdio-dev
-                libcdio-paranoia-dev libsdl2-mixer-dev)
+                libcdio-paranoia-dev libsdl2-mixer-dev libmpg123-dev)
 # xdpyinfo (x11-utils) tells whether a display answers; Xvfb stands in when none does.
 run_packages=("${build_packages[@]}" xvfb x11-utils)
 # sox and lame make the sound files and CD images the music's tests play, on
@@ -30,7 +31,7 @@ package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and the
 # libraries of the code they reach.
 fuzz_packages=(cmake make clang libclang-rt-14-dev pkg-config libcdio-dev libcdio-paranoia-dev
-               libsdl2-mixer-dev)
+               libsdl2-mixer-dev libmpg123-dev)
 
 purpose=${1:-build}
 case "$purpose" in

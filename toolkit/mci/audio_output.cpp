@@ -1,7 +1,6 @@
 #include "toolkit/mci/audio_output.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "toolkit/mci/media_libraries.h"
 
@@ -12,10 +11,6 @@ constexpr int kRate = 44100;
 constexpr int kStereo = 2;
 // Some 46 ms at a time: small enough that a stop is heard at once.
 constexpr int kChunkFrames = 2048;
-
-std::atomic<unsigned> music_ends{0};
-
-void CountMusicEnd() { ++music_ends; }
 
 // SDL's and its decoders' warnings would go to standard error; what fails is
 // seen in what the calls return.
@@ -32,7 +27,6 @@ bool OpenMixer() {
     return false;
   }
   sdl->Mix_AllocateChannels(0);
-  sdl->Mix_HookMusicFinished(CountMusicEnd);
   return true;
 }
 
@@ -55,8 +49,6 @@ bool AudioOutput::Open() {
   }
   return *open_;
 }
-
-unsigned AudioOutput::MusicEnds() { return music_ends.load(); }
 
 void AudioOutput::AddFeed(PcmFeed& feed) {
   std::lock_guard lock(feeds_mutex_);

@@ -1,7 +1,7 @@
 // The one sound output the devices share, through SDL_mixer on SDL's audio
-// subsystem alone: its music stream plays the files, and the feeds (the CD's,
-// PlaySound's) are mixed in after it. It is opened on the worker when first
-// needed and stays open; one per program, since SDL's audio is.
+// subsystem alone: the devices' feeds are mixed into its stream. It is
+// opened on the worker when first needed and stays open; one per program,
+// since SDL's audio is.
 #pragma once
 
 #include <atomic>
@@ -30,18 +30,9 @@ class AudioOutput {
   bool Open();
   // Whether Open has been asked and failed, for any thread.
   bool KnownToFail() const { return failed_.load(); }
-  // How many times the music stream has ended by itself or been halted.
-  static unsigned MusicEnds();
 
   void AddFeed(PcmFeed& feed);
   void RemoveFeed(PcmFeed& feed);
-
-  // The device the music stream plays for, or null; on the worker.
-  const void* music_owner = nullptr;
-  // The number of the device it was last asked to play for, and how many
-  // have been numbered (on the worker).
-  std::atomic<unsigned> music_asked_for{0};
-  unsigned music_serials = 0;
 
  private:
   static void MixFeeds(void* self, std::uint8_t* stream, int bytes);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <utility>
+#include <optional>
 
 namespace tk::mci {
 namespace {
@@ -26,7 +26,7 @@ bool ReadAt(int fd, std::int64_t at, std::span<std::uint8_t> bytes) {
   return ::pread(fd, bytes.data(), bytes.size(), at) == static_cast<ssize_t>(bytes.size());
 }
 
-std::optional<WaveFormat> FormatOf(const std::uint8_t* fmt, std::uint32_t size) {
+std::optional<SoundFormat> FormatOf(const std::uint8_t* fmt, std::uint32_t size) {
   if (size < 16) return std::nullopt;
   std::uint16_t tag = static_cast<std::uint16_t>(Le(fmt, 2));
   if (tag == kExtensible && size >= 26) tag = static_cast<std::uint16_t>(Le(fmt + 24, 2));
@@ -34,31 +34,31 @@ std::optional<WaveFormat> FormatOf(const std::uint8_t* fmt, std::uint32_t size) 
   const int rate = static_cast<int>(Le(fmt + 4, 4));
   const int bits = static_cast<int>(Le(fmt + 14, 2));
   if (channels < 1 || channels > 8 || rate < 1) return std::nullopt;
-  if (tag == kFloat && bits == 32) return WaveFormat{AUDIO_F32LSB, channels, rate};
+  if (tag == kFloat && bits == 32) return SoundFormat{AUDIO_F32LSB, channels, rate};
   if (tag != kPcm) return std::nullopt;
   switch (bits) {
-    case 8: return WaveFormat{AUDIO_U8, channels, rate};
-    case 16: return WaveFormat{AUDIO_S16LSB, channels, rate};
+    case 8: return SoundFormat{AUDIO_U8, channels, rate};
+    case 16: return SoundFormat{AUDIO_S16LSB, channels, rate};
     case 24:
-    case 32: return WaveFormat{AUDIO_S32LSB, channels, rate};
+    case 32: return SoundFormat{AUDIO_S32LSB, channels, rate};
     default: return std::nullopt;
   }
 }
 
 }  // namespace
 
-std::optional<WaveFile> WaveFile::Open(const std::string& path) {
+std::unique_ptr<WaveFile> WaveFile::Open(const std::string& path) {
   // Non-blocking, so that a pipe under the name does not wait for a writer.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return nullptr;
   struct stat status;
   std::array<std::uint8_t, 12> riff;
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || !ReadAt(fd, 0, riff) ||
       std::memcmp(riff.data(), "RIFF", 4) != 0 || std::memcmp(riff.data() + 8, "WAVE", 4) != 0) {
     ::close(fd);
-    return std::nullopt;
+    return nullptr;
   }
-  std::optional<WaveFormat> format;
+  std::optional<SoundFormat> format;
   int bits = 0;
   std::int64_t at = 12;
   std::array<std::uint8_t, 8> chunk;
@@ -76,25 +76,22 @@ std::optional<WaveFile> WaveFile::Open(const std::string& path) {
       if (!format) break;
       const int frame_bytes = format->channels * bits / 8;
       const std::int64_t there = std::max<std::int64_t>(0, status.st_size - at);
-      return WaveFile(fd, *format, frame_bytes, at, std::min<std::int64_t>(size, there));
+      return std::make_unique<WaveFile>(fd, *format, frame_bytes, at,
+                                        std::min<std::int64_t>(size, there));
     }
     at += size + (size & 1);
   }
   ::close(fd);
-  return std::nullopt;
+  return nullptr;
 }
 
-WaveFile::~WaveFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+WaveFile::~WaveFile() { ::close(fd_); }
 
-WaveFile::WaveFile(WaveFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      format_(other.format_),
-      frame_bytes_(other.frame_bytes_),
-      start_(other.start_),
-      size_(other.size_),
-      at_(other.at_) {}
+bool WaveFile::Seek(std::int64_t frame) {
+  if (frame < 0 || frame > Frames()) return false;
+  at_ = frame * frame_bytes_;
+  return true;
+}
 
 std::size_t WaveFile::Read(std::span<std::uint8_t> block) {
   const bool widen = frame_bytes_ == format_.channels * 3;

@@ -3,43 +3,33 @@
 // 32-bit floats, which is what PlaySound plays without a codec.
 #pragma once
 
-#include <SDL_audio.h>
-
 #include <cstdint>
-#include <optional>
-#include <span>
+#include <memory>
 #include <string>
+
+#include "toolkit/mci/sound_source.h"
 
 namespace tk::mci {
 
-struct WaveFormat {
-  SDL_AudioFormat format;  // as the blocks come: 24-bit samples come as 32
-  int channels;
-  int rate;
-};
-
-class WaveFile {
+// 24-bit samples come as 32.
+class WaveFile final : public SoundSource {
  public:
-  // Nothing for what is no regular file, or no wave file of those kinds.
-  static std::optional<WaveFile> Open(const std::string& path);
-  ~WaveFile();
-  WaveFile(WaveFile&& other) noexcept;
-  WaveFile& operator=(WaveFile&&) = delete;
+  // Null for what is no regular file, or no wave file of those kinds.
+  static std::unique_ptr<WaveFile> Open(const std::string& path);
+  WaveFile(int fd, SoundFormat format, int frame_bytes, std::int64_t start, std::int64_t size)
+      : fd_(fd), format_(format), frame_bytes_(frame_bytes), start_(start), size_(size) {}
+  ~WaveFile() override;
   WaveFile(const WaveFile&) = delete;
+  WaveFile& operator=(const WaveFile&) = delete;
 
-  const WaveFormat& Format() const { return format_; }
-  // The next whole frames into `block`; how many bytes, 0 at the end of the
-  // sound or of the file, whichever comes first.
-  std::size_t Read(std::span<std::uint8_t> block);
-  // Back to the first frame.
-  void Rewind() { at_ = 0; }
+  SoundFormat Format() const override { return format_; }
+  std::size_t Read(std::span<std::uint8_t> block) override;
+  bool Seek(std::int64_t frame) override;
+  std::int64_t Frames() const override { return size_ / frame_bytes_; }
 
  private:
-  WaveFile(int fd, WaveFormat format, int frame_bytes, std::int64_t start, std::int64_t size)
-      : fd_(fd), format_(format), frame_bytes_(frame_bytes), start_(start), size_(size) {}
-
   int fd_;
-  WaveFormat format_;
+  SoundFormat format_;
   int frame_bytes_;     // in the file
   std::int64_t start_;  // of the sound
   std::int64_t size_;   // of the sound, as the header gives it

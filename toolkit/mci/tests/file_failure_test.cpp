@@ -1,6 +1,7 @@
 // Files that cannot be played: the open fails with MCI's code, or PlaySound
 // with false, and the interpreter goes on answering.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +137,43 @@ TEST_F(MciTest, FileThatCannotBeReadFailsWithItsOwnCode) {
   const Text name = Widen(path);
   EXPECT_TRUE(Mci().PlaySound(&name, kSndAsync | kSndLoop));
   ExpectSoundOrSilence(false);
+}
+
+// What is written on standard error while `run` runs.
+std::string StandardErrorOf(const std::function<void()>& run, const std::string& path) {
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  dup2(file, STDERR_FILENO);
+  ::close(file);
+  run();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The decoder finds frames it cannot read in the middle, and plays on
+// around them without a word: the system prints nothing.
+TEST_F(MciTest, DamagedMp3PlaysWithoutAWordOnStandardError) {
+  const std::string path = folder_.File("damaged.mp3");
+  MakeMp3(path, {{440, 1.5}});
+  {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(path) / 3));
+    file << RandomBytes(4096);
+  }
+  const std::string said = StandardErrorOf(
+      [&] {
+        ASSERT_EQ(Open("open \"" + path + "\" type MPEGVideo Alias MP3Play", "MP3Play").code, kOk);
+        ASSERT_EQ(Send("play MP3Play").code, kOk);
+        Wait(milliseconds(1100));
+        ExpectTone(LastHeard(0.2), 440);
+        EXPECT_TRUE(WaitForMode("MP3Play", "stopped", milliseconds(3000)));
+      },
+      folder_.File("stderr.txt"));
+  EXPECT_EQ(said, "");
 }
 
 TEST_F(MciTest, PlaySoundPlaysNoMp3EvenNamedAsAWave) {
