@@ -28,9 +28,13 @@ MciInterpreter::~MciInterpreter() {
   worker_.reset();
 }
 
+// Twice round the worker: what a device asks of it while it opens is asked
+// there, after its close may already have been queued, and must go first.
 template <typename Thing>
 void MciInterpreter::Retire(std::unique_ptr<Thing> thing) {
-  worker_->Post([thing = std::shared_ptr<Thing>(std::move(thing))]() mutable { thing.reset(); });
+  worker_->Post([this, thing = std::shared_ptr<Thing>(std::move(thing))]() mutable {
+    worker_->Post([thing = std::move(thing)]() mutable { thing.reset(); });
+  });
 }
 
 std::int32_t MciInterpreter::SendString(const Text& command, Text* buffer, int size) {

@@ -166,6 +166,48 @@ TEST_F(CdImageTest, DeviceStillOpeningAnswersNotReadyAndThenDoesWhatItWasTold) {
   ExpectTone(LastHeard(0.2), 660);
 }
 
+// A device that, told to play, asks the worker for work of its own, as the
+// players do, and sees there whether it is still there.
+class WorkingDevice final : public Device {
+ public:
+  WorkingDevice(Worker& worker, std::shared_ptr<std::promise<bool>> alive_at_work)
+      : worker_(worker), alive_at_work_(std::move(alive_at_work)) {}
+  ~WorkingDevice() override { *alive_ = false; }
+  Reply Play(Words&) override {
+    worker_.Post([alive = alive_, seen = alive_at_work_] { seen->set_value(*alive); });
+    return {};
+  }
+  Reply Stop(Words&) override { return {}; }
+  Reply Status(Words&) override { return {kOk, "stopped"}; }
+  Reply Set(Words&) override { return {}; }
+
+ private:
+  Worker& worker_;
+  std::shared_ptr<std::promise<bool>> alive_at_work_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Closed while it opens, with a command waiting: the command asks the worker
+// for work after the close was queued, and the device lives until that work
+// is done.
+TEST_F(MciTest, DeviceClosedWhileItOpensOutlivesTheWorkItsCommandsAsk) {
+  std::promise<void> opens;
+  const std::shared_future<void> may_open = opens.get_future().share();
+  const auto alive_at_work = std::make_shared<std::promise<bool>>();
+  std::future<bool> seen = alive_at_work->get_future();
+  mci_ = std::make_unique<MciInterpreter>(DeviceOpeners{
+      .cd = [&](AudioOutput&, Worker& worker) -> Opened {
+        may_open.wait();
+        return {kOk, std::make_unique<WorkingDevice>(worker, alive_at_work)};
+      }});
+  ASSERT_EQ(Send("open cdaudio").code, kOk);
+  ASSERT_EQ(Send("play cdaudio").code, kOk);
+  ASSERT_EQ(Send("close cdaudio").code, kOk);
+  opens.set_value();
+  ASSERT_EQ(seen.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+  EXPECT_TRUE(seen.get());
+}
+
 // What ORVELLA_CD_DEVICE names, that cannot be a disc: the open answers at
 // once, fails on the worker without waiting there for good (a pipe would
 // hold libcdio's open until a writer came), and the device is then gone.
