@@ -59,6 +59,11 @@ Sector CdPlayer::PlaceLocked() const {
 }
 
 void CdPlayer::Start(unsigned asked) {
+  {
+    // A worker behind a burst of commands passes over all but the last.
+    std::lock_guard lock(mutex_);
+    if (asked != asked_) return;
+  }
   reader_ = {};
   const bool output = output_.Open();
   std::lock_guard lock(mutex_);

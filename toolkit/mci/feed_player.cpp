@@ -74,6 +74,7 @@ std::int64_t FeedPlayer::PlaceLocked() const {
 }
 
 void FeedPlayer::Start(unsigned asked, const SourceOpener& open, bool loop) {
+  if (Superseded(asked)) return;
   reader_ = {};
   std::shared_ptr<SoundSource> source = open();
   const bool playable = source && output_.Open();
@@ -86,6 +87,11 @@ void FeedPlayer::Start(unsigned asked, const SourceOpener& open, bool loop) {
   source_ = std::move(source);
   reader_ = std::jthread([this, loop](std::stop_token stop) { Read(stop, *source_, loop); });
   reading_ = reader_.get_stop_source();
+}
+
+bool FeedPlayer::Superseded(unsigned asked) const {
+  std::lock_guard lock(mutex_);
+  return asked != asked_;
 }
 
 void FeedPlayer::Begin(unsigned asked, std::int64_t frames) {

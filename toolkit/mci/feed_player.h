@@ -45,6 +45,9 @@ class FeedPlayer {
   std::int64_t PlaceLocked() const;
   // On the worker: the play asked as `asked`, unless another was asked since.
   void Start(unsigned asked, const SourceOpener& open, bool loop);
+  // Whether another play, or a stop, has been asked since `asked`: a
+  // worker behind a burst of commands passes over all but the last.
+  bool Superseded(unsigned asked) const;
   // With mutex_ held: the play ends where it is.
   void Begin(unsigned asked, std::int64_t frames);
   void Read(std::stop_token stop, SoundSource& source, bool loop);
