@@ -128,13 +128,20 @@ class LongestCall {
   std::chrono::duration<double, std::milli> longest_{0};
 };
 
-// The most memory the process has held at once, in MB.
-double PeakResidentMb() {
+// A line of /proc/self/status in MB: VmRSS, what is held now, or VmHWM, the
+// most held at once.
+double ResidentMb(const std::string& key) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
   }
   return 0;
+}
+
+// The peak is taken from here on, and measured from what is held now.
+double ResetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return ResidentMb("VmRSS");
 }
 
 // The CD poll's ticks, every 200 ms, from the open to the close, with a drive
@@ -210,6 +217,7 @@ void HugeWaveStart(benchmark::State& state) {
   const std::string wave = MakeHugeWave();
   const tk::Text name = Widen(wave);
   LongestCall longest;
+  const double resident_before = ResetPeakResident();
   for (auto _ : state) {
     tk::mci::MciInterpreter mci;
     longest.Time([&] { benchmark::DoNotOptimize(mci.WaveOutDeviceCount()); });
@@ -227,7 +235,7 @@ void HugeWaveStart(benchmark::State& state) {
     longest.Time([&] { benchmark::DoNotOptimize(mci.PlaySound(nullptr, tk::kSndSync)); });
   }
   longest.Report(state);
-  state.counters["peak_rss_mb"] = PeakResidentMb();
+  state.counters["peak_rss_growth_mb"] = ResidentMb("VmHWM") - resident_before;
 }
 BENCHMARK(HugeWaveStart)->Iterations(3)->Unit(benchmark::kMillisecond);
 
