@@ -51,6 +51,9 @@ const BadFile kBadFiles[] = {
     {"Folder", [](const std::string& p) { std::filesystem::create_directory(p); },
      kErrInvalidFile, false},
     {"Fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, kErrInvalidFile, false},
+    // A device gives bytes without end.
+    {"DeviceNode", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+     kErrInvalidFile, false},
     {"WaveHeaderAlone",
      [](const std::string& p) {
        MakeWave(p, {{440, 1}});

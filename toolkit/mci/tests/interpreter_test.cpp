@@ -232,6 +232,14 @@ const BadDrive kBadDrives[] = {
      }},
     {"FifoNamedAsTheBin", "disc.bin", [](const std::string& f) { Fifo(f + "/disc.bin"); }},
     {"FifoNamedAsADrive", "drive", [](const std::string& f) { Fifo(f + "/drive"); }},
+    {"DeviceAsTheImage", "disc.cue",
+     [](const std::string& f) { std::filesystem::create_symlink("/dev/zero", f + "/disc.cue"); }},
+    {"DeviceAsTheImagesBin", "disc.cue",
+     [](const std::string& f) {
+       MakeCdImage(f + "/disc.cue", {{440, 1}});
+       std::filesystem::remove(f + "/disc.bin");
+       std::filesystem::create_symlink("/dev/zero", f + "/disc.bin");
+     }},
     {"FolderAsTheImage", "disc.cue",
      [](const std::string& f) { std::filesystem::create_directory(f + "/disc.cue"); }},
 };
