@@ -19,7 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvella.example.org/")
 # Japanese font, without which the captions and the ticker are boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-mixer-2.0-0, libcdio-paranoia2, fonts-ipafont-gothic | fonts-noto-cjk")
+    "libsdl2-mixer-2.0-0, libmpg123-0, libcdio-paranoia2, fonts-ipafont-gothic | fonts-noto-cjk")
 # Qt's file chooser in the user's language; without them it speaks English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)

@@ -6,9 +6,10 @@ set -euo pipefail
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
 # libcdio-dev, libcdio-paranoia-dev, libsdl2-mixer-dev: the music's CD and sound output.
 # libgmock-dev: the end-to-end tests' matchers; a build with its tests needs it.
+# libmpg123-dev: the MP3 decoder, told to keep its notes off standard error.
 build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-dev libgmock-dev
                 libbenchmark-dev fonts-ipafont-gothic pkg-config libcdio-dev
-                libcdio-paranoia-dev libsdl2-mixer-dev)
+                libcdio-paranoia-dev libsdl2-mixer-dev libmpg123-dev)
 # xdpyinfo (x11-utils) tells whether a display answers; Xvfb stands in when none does.
 # qt6-translations-l10n: Qt's file chooser in the locale's language (Japanese
 # in the Japanese dialog); its test runs under a Japanese locale.
@@ -49,7 +50,7 @@ fresh_packages=(debootstrap git)
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and the
 # libraries of the code they reach.
 fuzz_packages=(cmake make clang libclang-rt-14-dev pkg-config libcdio-dev libcdio-paranoia-dev
-               libsdl2-mixer-dev)
+               libsdl2-mixer-dev libmpg123-dev)
 
 purpose=${1:-build}
 case "$purpose" in

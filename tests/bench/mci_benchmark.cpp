@@ -1,14 +1,20 @@
 // What the music's poll timers cost the interpreter per tick: the CD poll's
 // three status queries (every 200 ms) on a disc image, stopped and playing,
-// and the MP3 tick's mode query (every second) and its restart pair. Sound
-// goes to SDL's disk driver and on into /dev/null, in real time.
+// and the MP3 tick's mode query (every second) and its restart pair. And the
+// longest any one call holds its caller while a drive takes two seconds to
+// open, or a wave of 2 GB starts. Sound goes to SDL's disk driver and on
+// into /dev/null, in real time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "toolkit/mci/mci_interpreter.h"
 
@@ -104,6 +110,134 @@ void Mp3RestartTick(benchmark::State& state) {
   }
 }
 BENCHMARK(Mp3RestartTick);
+
+using Clock = std::chrono::steady_clock;
+
+// The longest of the calls timed, in milliseconds, as the counter "longest_ms".
+class LongestCall {
+ public:
+  template <typename Call>
+  void Time(Call call) {
+    const Clock::time_point start = Clock::now();
+    call();
+    longest_ = std::max(longest_, std::chrono::duration<double, std::milli>(Clock::now() - start));
+  }
+  void Report(benchmark::State& state) const { state.counters["longest_ms"] = longest_.count(); }
+
+ private:
+  std::chrono::duration<double, std::milli> longest_{0};
+};
+
+// A line of /proc/self/status in MB: VmRSS, what is held now, or VmHWM, the
+// most held at once.
+double ResidentMb(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key + ":")) return std::stod(line.substr(key.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+// The peak is taken from here on, and measured from what is held now.
+double ResetPeakResident() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return ResidentMb("VmRSS");
+}
+
+// The CD poll's ticks, every 200 ms, from the open to the close, with a drive
+// that takes two seconds to spin up: the poll sees "not ready" until then,
+// and then starts the disc.
+void CdPollWhileTheDriveSpinsUp(benchmark::State& state) {
+  UseDiskDriver();
+  setenv("ORVELLA_CD_DEVICE", MakeCdImage().c_str(), 1);
+  LongestCall longest;
+  for (auto _ : state) {
+    tk::mci::MciInterpreter mci({.cd = [](tk::mci::AudioOutput& output, tk::mci::Worker& worker) {
+      std::this_thread::sleep_for(std::chrono::seconds(2));
+      return tk::mci::CdDevice::Open(output, worker);
+    }});
+    tk::Text reply(512, u'\0');
+    tk::Text mode(256, u'\0');
+    const auto send = [&](const char16_t* command, tk::Text* buffer, int size) {
+      longest.Time([&] { benchmark::DoNotOptimize(mci.SendString(command, buffer, size)); });
+    };
+    send(u"open cdaudio", nullptr, 0);
+    send(u"set cdaudio time format tmsf", nullptr, 0);
+    for (int tick = 0; tick < 15; ++tick) {
+      send(u"status cdaudio current track", &reply, 512);
+      send(u"status cdaudio number of tracks", &reply, 512);
+      send(u"status cdaudio mode", &mode, 255);
+      if (mode.starts_with(u"stopped")) send(u"play cdaudio", nullptr, 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    if (!mode.starts_with(u"playing")) state.SkipWithError("the disc did not start");
+    send(u"stop cdaudio", nullptr, 0);
+    send(u"close cdaudio", nullptr, 0);
+  }
+  longest.Report(state);
+}
+BENCHMARK(CdPollWhileTheDriveSpinsUp)->Iterations(2)->Unit(benchmark::kSecond);
+
+// A wave of 2 GB, most of it silence that takes no room on the disk.
+std::string MakeHugeWave() {
+  fs::create_directories(kFolder);
+  const fs::path wave = kFolder / "huge.wav";
+  constexpr std::uint32_t kBytes = 0x7FFFFFFF;
+  std::ofstream out(wave, std::ios::binary);
+  const auto le32 = [&](std::uint32_t v) {
+    const char bytes[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    out.write(bytes, 4);
+  };
+  const auto le16 = [&](std::uint16_t v) {
+    const char bytes[2] = {char(v), char(v >> 8)};
+    out.write(bytes, 2);
+  };
+  out.write("RIFF", 4);
+  le32(kBytes - 8);
+  out.write("WAVEfmt ", 8);
+  le32(16);
+  le16(1);
+  le16(2);
+  le32(44100);
+  le32(44100 * 4);
+  le16(4);
+  le16(16);
+  out.write("data", 4);
+  le32(kBytes - 44);
+  out.close();
+  fs::resize_file(wave, kBytes);
+  return wave.string();
+}
+
+// What the saver does with a wave: the device count and PlaySound at its
+// start, the stop at its end a second later; and the same file opened as a
+// file device and played, as another player might.
+void HugeWaveStart(benchmark::State& state) {
+  UseDiskDriver();
+  const std::string wave = MakeHugeWave();
+  const tk::Text name = Widen(wave);
+  LongestCall longest;
+  const double resident_before = ResetPeakResident();
+  for (auto _ : state) {
+    tk::mci::MciInterpreter mci;
+    longest.Time([&] { benchmark::DoNotOptimize(mci.WaveOutDeviceCount()); });
+    longest.Time([&] { benchmark::DoNotOptimize(mci.PlaySound(&name, tk::kSndAsync | tk::kSndLoop)); });
+    longest.Time([&] {
+      mci.SendString(u"open \"" + name + u"\" type MPEGVideo alias wave", nullptr, 0);
+    });
+    longest.Time([&] { mci.SendString(u"play wave from 0", nullptr, 0); });
+    tk::Text mode(30, u'\0');
+    for (int tick = 0; tick < 10; ++tick) {
+      longest.Time([&] { mci.SendString(u"status wave mode", &mode, 30); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    longest.Time([&] { mci.SendString(u"close wave", nullptr, 0); });
+    longest.Time([&] { benchmark::DoNotOptimize(mci.PlaySound(nullptr, tk::kSndSync)); });
+  }
+  longest.Report(state);
+  state.counters["peak_rss_growth_mb"] = ResidentMb("VmHWM") - resident_before;
+}
+BENCHMARK(HugeWaveStart)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

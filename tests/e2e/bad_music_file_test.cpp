@@ -1,13 +1,15 @@
 // Music files that are not what they should be, sound files and CD images
-// alike: cut short, a folder under a music file's name, deleted or emptied
-// while they play. The saver runs on
-// through each, playing what there is to play and silent otherwise, never
-// busy with the file, and it ends on a key as always; the settings file
-// stays as it was.
+// alike: cut short, a folder or a pipe under a music file's name, deleted or
+// emptied while they play, a wave of 2 GB. The saver shows at once and runs
+// on through each, playing what there is to play and silent otherwise, never
+// busy with the file nor holding it in memory, and it ends on a key or a
+// signal at once, as always; the settings file stays as it was.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
+#include <sys/stat.h>
 
 #include "display_test.h"
 #include "program.h"
@@ -31,6 +33,13 @@ constexpr double kListenAgainFrom = 3.5;
 constexpr double kListenAgainTo = 6.5;
 // A saver at work uses a few percent of a core; one busy with its music, all.
 constexpr double kMostCpuShare = 0.5;
+// The window shows within this of the start, whatever the music.
+constexpr milliseconds kShowsWithin{2500};
+// A frame's sleep and its drawing, and the end.
+constexpr milliseconds kEndsWithin{100};
+// The program with Qt and SDL; a file read whole would be far beyond it.
+constexpr long kMostResidentKb = 100 * 1024;
+constexpr std::uintmax_t kHugeWaveBytes = std::uintmax_t{2} << 30;
 
 using FileStep = std::function<void(const std::string& path)>;
 
@@ -51,8 +60,32 @@ void Folder(const std::string& path) { fs::create_directory(path); }
 void Halve(const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }
 void Delete(const std::string& path) { fs::remove(path); }
 void Empty(const std::string& path) { fs::resize_file(path, 0); }
+void Fifo(const std::string& path) { mkfifo(path.c_str(), 0600); }
 
-bool IsCdImage(const std::string& path) { return path.ends_with(".cue"); }
+// The tone, then silence to 2 GB that takes no room on the disk, all of it
+// sound as the header says.
+void HugeWave(const std::string& path) {
+  Wave(path);
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  char header[256] = {};
+  file.read(header, sizeof header);
+  const std::string_view bytes(header, sizeof header);
+  const std::size_t data = bytes.find("data");
+  ASSERT_NE(data, std::string_view::npos);
+  const auto write_size = [&](std::size_t at, std::uintmax_t size) {
+    const std::uint32_t value = static_cast<std::uint32_t>(size);
+    const char le[4] = {static_cast<char>(value), static_cast<char>(value >> 8),
+                        static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+    file.seekp(static_cast<std::streamoff>(at));
+    file.write(le, 4);
+  };
+  write_size(4, kHugeWaveBytes - 8);
+  write_size(data + 4, kHugeWaveBytes - data - 8);
+  file.close();
+  fs::resize_file(path, kHugeWaveBytes);
+}
+
+bool IsCdImage(const std::string& path) { return path.ends_with(".cue") || path.ends_with(".bin"); }
 std::string BinOf(const std::string& cue) { return cue.substr(0, cue.size() - 4) + ".bin"; }
 void CdImage(const std::string& cue) { sound::MakeCdImage(cue, {{kHertz, kToneSeconds}}); }
 // What is done to a CD image is done to the sound in it.
@@ -77,14 +110,22 @@ const BadMusic kCases[] = {
     // What is open stays readable when its name goes.
     {"Mp3DeletedWhileItPlays", "tone.mp3", Mp3, Delete, true, true},
     {"WaveDeletedWhileItPlays", "tone.wav", Wave, Delete, true, true},
-    // An MP3 is read as it plays: emptied, it has nothing more to give. A
-    // wave is read whole when it starts.
+    // A pipe is never waited on for a writer.
+    {"FifoNamedAsAnMp3", "tone.mp3", Fifo, nullptr, false, false},
+    {"FifoNamedAsAWave", "tone.wav", Fifo, nullptr, false, false},
+    // Read as they play: emptied, they have nothing more to give.
     {"Mp3EmptiedWhileItPlays", "tone.mp3", Mp3, Empty, true, false},
-    {"WaveEmptiedWhileItPlays", "tone.wav", Wave, Empty, true, true},
+    {"WaveEmptiedWhileItPlays", "tone.wav", Wave, Empty, true, false},
+    // The tone, and then hours of silence.
+    {"HugeWave", "tone.wav", HugeWave, nullptr, true, false},
     {"TruncatedCdImage", "disc.cue", Then(CdImage, OnItsBin(Halve)), nullptr, true, true},
     {"FolderNamedAsACdImage", "disc.cue", Folder, nullptr, false, false},
     {"CdImageWhoseSoundIsAFolder", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Folder))),
      nullptr, false, false},
+    {"FifoNamedAsACdImage", "disc.cue", Fifo, nullptr, false, false},
+    {"CdImageWhoseSoundIsAFifo", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Fifo))),
+     nullptr, false, false},
+    {"FifoNamedAsACdImagesBin", "disc.bin", Fifo, nullptr, false, false},
     {"CdImageDeletedWhileItPlays", "disc.cue", CdImage, OnItsBin(Delete), true, true},
     {"CdImageEmptiedWhileItPlays", "disc.cue", CdImage, OnItsBin(Empty), true, false},
 };
@@ -129,6 +170,31 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
     return std::abs(heard.hertz - kHertz) < kHertz * 0.03 && heard.loudness > 5000;
   }
 
+  // The saver with the file as its music, up to its window.
+  void Start() {
+    GetParam().make(music_);
+    settings_ = IsCdImage(music_) ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 0\r\n"
+                                  : "[Section]\r\nBGM区分= 2\r\nBGMﾌｧｲﾙ=" + music_ + "\r\n";
+    if (IsCdImage(music_)) env_.push_back("ORVELLA_CD_DEVICE=" + music_);
+    std::ofstream(folder_ + "/Orvella.ini", std::ios::binary) << settings_;
+    const Clock::time_point started = Clock::now();
+    saver_ = StartProgramIn(Display(), folder_, {"/s"}, TestName(), env_);
+    ASSERT_TRUE(WaitForSaverWindow(Display(), *saver_)) << "no saver window";
+    shown_ = Clock::now();
+    EXPECT_LT(shown_ - started, kShowsWithin);
+  }
+
+  // The end, within a frame or so of asking.
+  void ExpectEndsAtOnce() {
+    const std::optional<int> code = saver_->WaitFor(kEndsWithin);
+    EXPECT_EQ(code, 0) << "not ended within " << kEndsWithin.count() << " ms";
+    if (!code) {
+      EXPECT_EQ(saver_->WaitFor(kEndsOnInput), 0) << "nor later";
+    }
+    EXPECT_EQ(Settings(), settings_);
+  }
+
+  std::string settings_;
   std::string folder_;
   std::string music_;
   EnvOverrides env_;
@@ -136,17 +202,10 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
   Clock::time_point shown_;
 };
 
-TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
-  GetParam().make(music_);
-  const std::string settings =
-      IsCdImage(music_) ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 0\r\n"
-                        : "[Section]\r\nBGM区分= 2\r\nBGMﾌｧｲﾙ=" + music_ + "\r\n";
-  if (IsCdImage(music_)) env_.push_back("ORVELLA_CD_DEVICE=" + music_);
-  std::ofstream(folder_ + "/Orvella.ini", std::ios::binary) << settings;
-  saver_ = StartProgramIn(Display(), folder_, {"/s"}, TestName(), env_);
-  ASSERT_TRUE(WaitForSaverWindow(Display(), *saver_)) << "no saver window";
-  shown_ = Clock::now();
 
+TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
+  Start();
+  if (HasFatalFailure()) return;
   EXPECT_EQ(ToneAt(1.0), GetParam().heard_first);
   const milliseconds cpu_before = saver_->CpuTime();
   const Clock::time_point measured_from = Clock::now();
@@ -166,9 +225,20 @@ TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
   ASSERT_TRUE(before && after);
   EXPECT_GT(ChangedInsideTheDisc(*before, *after), 0) << "the scenes stand still";
 
+  EXPECT_LT(saver_->PeakResidentKb(), kMostResidentKb);
+
   ASSERT_TRUE(Xdotool(Display(), {"key", "x"}));
-  EXPECT_EQ(saver_->WaitFor(kEndsOnInput), 0);
-  EXPECT_EQ(Settings(), settings);
+  ExpectEndsAtOnce();
+}
+
+// While the music starts: the drive, the file and the libraries are the
+// worker's, and the program's own thread is free for the signal.
+TEST_P(BadMusicFile, EndsOnASignalAtOnce) {
+  Start();
+  if (HasFatalFailure()) return;
+  SleepFor(milliseconds(500));
+  saver_->Signal(SIGTERM);
+  ExpectEndsAtOnce();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadMusicFile, testing::ValuesIn(kCases),

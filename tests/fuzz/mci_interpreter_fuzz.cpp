@@ -87,11 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<DiscLayout> disc = DiscOf(fuzz);
   if (disc) CheckDisc(*disc, fuzz);
   MciInterpreter mci({
-      .cd = [&](AudioOutput&) -> Opened {
+      .cd = [&](AudioOutput&, Worker& worker) -> Opened {
         if (!drive) return {kErrDeviceNotInstalled, nullptr};
-        return {kOk, std::make_unique<CdDevice>(silent, nullptr, disc)};
+        return {kOk, std::make_unique<CdDevice>(silent, worker, nullptr, disc)};
       },
-      .file = [](AudioOutput&, const std::string&) -> Opened { return {kErrFileNotFound, nullptr}; },
+      .file = [](AudioOutput&, Worker&, const std::string&) -> Opened {
+        return {kErrFileNotFound, nullptr};
+      },
   });
   for (int i = 0; i < kMostCommands && fuzz.remaining_bytes() > 0; ++i) {
     const int room = fuzz.ConsumeIntegralInRange(-1, static_cast<int>(kBufferLength));

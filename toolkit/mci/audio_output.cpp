@@ -12,15 +12,21 @@ constexpr int kStereo = 2;
 // Some 46 ms at a time: small enough that a stop is heard at once.
 constexpr int kChunkFrames = 2048;
 
+// SDL's and its decoders' warnings would go to standard error; what fails is
+// seen in what the calls return.
+void IgnoreSdlMessage(void*, int, SDL_LogPriority, const char*) {}
+
 bool OpenMixer() {
   const SoundLibraries* sdl = Sound();
-  if (!sdl || sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!sdl) return false;
+  sdl->SDL_LogSetOutputFunction(IgnoreSdlMessage, nullptr);
+  if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No changes allowed: SDL converts, so the stream is always CD audio's format.
   if (sdl->Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kChunkFrames, nullptr, 0) != 0) {
     sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  sdl->Mix_AllocateChannels(1);
+  sdl->Mix_AllocateChannels(0);
   return true;
 }
 
@@ -39,6 +45,7 @@ bool AudioOutput::Open() {
   if (!open_) {
     open_ = OpenMixer();
     if (*open_) Sound()->Mix_SetPostMix(&AudioOutput::MixFeeds, this);
+    failed_ = !*open_;
   }
   return *open_;
 }

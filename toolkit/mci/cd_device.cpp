@@ -4,16 +4,17 @@
 
 namespace tk::mci {
 
-Opened CdDevice::Open(AudioOutput& output) {
+Opened CdDevice::Open(AudioOutput& output, Worker& worker) {
   CdioHandle cdio = OpenCdSource();
   if (!cdio) return {kErrDeviceNotInstalled, nullptr};
   std::optional<DiscLayout> disc = ReadLayout(cdio.get());
-  return {kOk, std::make_unique<CdDevice>(output, std::move(cdio), std::move(disc))};
+  return {kOk, std::make_unique<CdDevice>(output, worker, std::move(cdio), std::move(disc))};
 }
 
-CdDevice::CdDevice(AudioOutput& output, CdioHandle cdio, std::optional<DiscLayout> disc)
+CdDevice::CdDevice(AudioOutput& output, Worker& worker, CdioHandle cdio,
+                   std::optional<DiscLayout> disc)
     : output_(output), cdio_(std::move(cdio)), disc_(std::move(disc)) {
-  if (disc_) player_.emplace(output_, cdio_.get(), disc_->Start(disc_->first_track));
+  if (disc_) player_.emplace(output_, worker, cdio_.get(), disc_->Start(disc_->first_track));
 }
 
 Reply CdDevice::Play(Words& words) {
@@ -25,7 +26,7 @@ Reply CdDevice::Play(Words& words) {
   if (start.code != kOk) return Failure(start.code);
   if (end.code != kOk) return Failure(end.code);
   if (start.sector > end.sector) return Failure(kErrOutOfRange);
-  if (!output_.Open()) return Failure(kErrWaveOutputsUnsuitable);
+  if (output_.KnownToFail()) return Failure(kErrWaveOutputsUnsuitable);
   player_->Play(start.sector, end.sector);
   return {};
 }

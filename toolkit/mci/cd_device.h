@@ -9,21 +9,24 @@
 #include "toolkit/mci/cd_source.h"
 #include "toolkit/mci/device.h"
 #include "toolkit/mci/disc_layout.h"
+#include "toolkit/mci/worker.h"
 
 namespace tk::mci {
 
 class CdDevice final : public Device {
  public:
   // Fails with kErrDeviceNotInstalled when there is no drive; a drive without
-  // a readable disc opens, and then reports "not ready".
-  static Opened Open(AudioOutput& output);
+  // a readable disc opens, and then reports "not ready". On the worker: it
+  // waits for the drive.
+  static Opened Open(AudioOutput& output, Worker& worker);
 
   Reply Play(Words& words) override;
   Reply Stop(Words& words) override;
   Reply Status(Words& words) override;
   Reply Set(Words& words) override;
 
-  CdDevice(AudioOutput& output, CdioHandle cdio, std::optional<DiscLayout> disc);
+  CdDevice(AudioOutput& output, Worker& worker, CdioHandle cdio,
+           std::optional<DiscLayout> disc);
 
  private:
   std::string Mode() const;

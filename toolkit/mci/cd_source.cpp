@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "toolkit/mci/cd_image_check.h"
+
 namespace tk::mci {
 namespace {
 
@@ -20,7 +22,10 @@ CdioHandle OpenCdSource() {
   cd->cdio_log_set_handler(IgnoreCdioMessage);
   const char* named = std::getenv("ORVELLA_CD_DEVICE");
   // The driver is chosen by the name: an image's by its ending, else the drive's.
-  if (named && *named) return CdioHandle(cd->cdio_open(named, DRIVER_UNKNOWN));
+  if (named && *named) {
+    if (!MayOpenCdSource(named)) return nullptr;
+    return CdioHandle(cd->cdio_open(named, DRIVER_UNKNOWN));
+  }
   char* drive = cd->cdio_get_default_device(nullptr);
   if (!drive) return nullptr;
   CdioHandle cdio(cd->cdio_open(drive, DRIVER_DEVICE));

@@ -14,7 +14,7 @@ std::int32_t CheckReadable(const std::string& path) {
   const auto status = std::filesystem::status(path, error);
   if (!std::filesystem::exists(status)) return kErrFileNotFound;
   if (!std::filesystem::is_regular_file(status)) return kErrInvalidFile;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return kErrFileRead;
   ::close(fd);
   return kOk;

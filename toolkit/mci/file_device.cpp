@@ -3,25 +3,30 @@
 #include <optional>
 
 #include "toolkit/mci/file_check.h"
-#include "toolkit/mci/media_libraries.h"
+#include "toolkit/mci/mp3_file.h"
+#include "toolkit/mci/wave_file.h"
 
 namespace tk::mci {
+namespace {
 
-Opened FileDevice::Open(AudioOutput& output, const std::string& path) {
+std::int64_t LengthMs(const SoundSource& source) {
+  const std::int64_t frames = source.Frames();
+  return frames < 0 ? -1 : frames * 1000 / source.Format().rate;
+}
+
+}  // namespace
+
+Opened FileDevice::Open(AudioOutput& output, Worker& worker, const std::string& path) {
   if (const std::int32_t code = CheckReadable(path); code != kOk) return {code, nullptr};
   if (!output.Open()) return {kErrWaveOutputsUnsuitable, nullptr};
-  Mix_Music* music = Sound()->Mix_LoadMUS(path.c_str());
-  if (!music) return {kErrInvalidFile, nullptr};
-  return {kOk, std::make_unique<FileDevice>(output, music)};
+  std::shared_ptr<SoundSource> source = WaveFile::Open(path);
+  if (!source) source = Mp3File::Open(path);
+  if (!source) return {kErrInvalidFile, nullptr};
+  return {kOk, std::make_unique<FileDevice>(output, worker, std::move(source))};
 }
 
-FileDevice::~FileDevice() {
-  if (OwnsStream()) {
-    sdl_.Mix_HaltMusic();
-    output_.music_owner = nullptr;
-  }
-  sdl_.Mix_FreeMusic(music_);
-}
+FileDevice::FileDevice(AudioOutput& output, Worker& worker, std::shared_ptr<SoundSource> source)
+    : source_(std::move(source)), length_ms_(LengthMs(*source_)), player_(output, worker) {}
 
 // Without "from", play goes on from where a stop left it; a file that has
 // played to its end stays there.
@@ -35,39 +40,33 @@ Reply FileDevice::Play(Words& words) {
     return PlayFrom(*from);
   }
   if (!words.Empty()) return Failure(kErrUnrecognizedKeyword);
-  if (!OwnsStream()) return PlayFrom(0);
-  if (sdl_.Mix_PausedMusic()) sdl_.Mix_ResumeMusic();
-  return {};
+  if (!started_) return PlayFrom(0);
+  if (player_.Playing() || player_.Ended()) return {};
+  return PlayFrom(player_.PlaceMs());
 }
 
 Reply FileDevice::PlayFrom(std::int64_t milliseconds) {
-  const double length = sdl_.Mix_MusicDuration(music_);
-  if (length >= 0 && static_cast<double>(milliseconds) > length * 1000) {
-    return Failure(kErrOutOfRange);
-  }
-  if (sdl_.Mix_PlayMusic(music_, 1) != 0) return Failure(kErrInvalidFile);
-  output_.music_owner = this;
-  if (milliseconds > 0) sdl_.Mix_SetMusicPosition(static_cast<double>(milliseconds) / 1000);
+  if (length_ms_ >= 0 && milliseconds > length_ms_) return Failure(kErrOutOfRange);
+  started_ = true;
+  player_.Play([source = source_] { return source; }, milliseconds, false);
   return {};
 }
 
 Reply FileDevice::Stop(Words& words) {
   if (!words.Empty()) return Failure(kErrUnrecognizedKeyword);
-  if (Playing()) sdl_.Mix_PauseMusic();
+  if (player_.Playing()) player_.Stop();
   return {};
 }
 
 Reply FileDevice::Status(Words& words) {
-  if (words.Take(u"mode")) return Finish(words, {kOk, Playing() ? "playing" : "stopped"});
+  if (words.Take(u"mode")) {
+    return Finish(words, {kOk, player_.Playing() ? "playing" : "stopped"});
+  }
   return Failure(words.Empty() ? kErrMissingParameter : kErrUnrecognizedKeyword);
 }
 
 Reply FileDevice::Set(Words& words) {
   return Failure(words.Empty() ? kErrMissingParameter : kErrUnrecognizedKeyword);
-}
-
-bool FileDevice::Playing() const {
-  return OwnsStream() && sdl_.Mix_PlayingMusic() && !sdl_.Mix_PausedMusic();
 }
 
 }  // namespace tk::mci

@@ -1,24 +1,26 @@
-// The device type "MPEGVideo" with a sound file (MP3, WAV and whatever else
-// SDL_mixer decodes), played on the output's music stream. The stream plays
-// one file at a time: playing another device's file stops this one's.
+// The device type "MPEGVideo" with a sound file, an MP3 or a wave, read as
+// it plays. The commands answer at once; the file is opened on the worker.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "toolkit/mci/audio_output.h"
 #include "toolkit/mci/device.h"
-#include "toolkit/mci/media_libraries.h"
+#include "toolkit/mci/feed_player.h"
+#include "toolkit/mci/sound_source.h"
+#include "toolkit/mci/worker.h"
 
 namespace tk::mci {
 
 class FileDevice final : public Device {
  public:
-  static Opened Open(AudioOutput& output, const std::string& path);
+  // On the worker: it reads the file.
+  static Opened Open(AudioOutput& output, Worker& worker, const std::string& path);
 
-  FileDevice(AudioOutput& output, Mix_Music* music) : output_(output), music_(music) {}
-  ~FileDevice() override;
-  FileDevice(const FileDevice&) = delete;
-  FileDevice& operator=(const FileDevice&) = delete;
+  // On the worker, as its player is.
+  FileDevice(AudioOutput& output, Worker& worker, std::shared_ptr<SoundSource> source);
 
   Reply Play(Words& words) override;
   Reply Stop(Words& words) override;
@@ -26,14 +28,12 @@ class FileDevice final : public Device {
   Reply Set(Words& words) override;
 
  private:
-  bool OwnsStream() const { return output_.music_owner == this; }
-  bool Playing() const;
   Reply PlayFrom(std::int64_t milliseconds);
 
-  AudioOutput& output_;
-  Mix_Music* music_;
-  // A device is made only on an output that opened, so with the libraries.
-  const SoundLibraries& sdl_ = *Sound();
+  std::shared_ptr<SoundSource> source_;
+  const std::int64_t length_ms_;  // -1 when the decoder cannot tell
+  bool started_ = false;
+  FeedPlayer player_;  // last: it goes first, while the source is still there
 };
 
 }  // namespace tk::mci

@@ -16,6 +16,27 @@ void WriteFront(Text& buffer, const Text& text) {
 
 }  // namespace
 
+MciInterpreter::MciInterpreter(DeviceOpeners openers)
+    : code_page_(posix::CodePage::OfLocale()), openers_(std::move(openers)) {
+  worker_.emplace();
+  wave_ = std::make_unique<WaveSound>(output_, *worker_);
+}
+
+MciInterpreter::~MciInterpreter() {
+  for (Entry& entry : devices_) Retire(std::move(entry.device));
+  Retire(std::move(wave_));
+  worker_.reset();
+}
+
+// Twice round the worker: what a device asks of it while it opens is asked
+// there, after its close may already have been queued, and must go first.
+template <typename Thing>
+void MciInterpreter::Retire(std::unique_ptr<Thing> thing) {
+  worker_->Post([this, thing = std::shared_ptr<Thing>(std::move(thing))]() mutable {
+    worker_->Post([thing = std::move(thing)]() mutable { thing.reset(); });
+  });
+}
+
 std::int32_t MciInterpreter::SendString(const Text& command, Text* buffer, int size) {
   const Reply reply = Run(command);
   if (reply.code != kOk || !buffer || size <= 0) return reply.code;
@@ -31,17 +52,27 @@ bool MciInterpreter::GetErrorString(std::int32_t code, Text& buffer, int size) {
   return true;
 }
 
-unsigned MciInterpreter::WaveOutDeviceCount() { return output_.Open() ? 1 : 0; }
+// Until the output has been tried, it counts as there: what is played on it
+// waits for it on the worker, and is silent if it fails.
+unsigned MciInterpreter::WaveOutDeviceCount() {
+  if (!output_asked_) worker_->Post([this] { output_.Open(); });
+  output_asked_ = true;
+  return output_.KnownToFail() ? 0 : 1;
+}
 
 bool MciInterpreter::PlaySound(const Text* name, unsigned flags) {
   if (!name) {
-    wave_.Stop();
+    wave_->Stop();
     return true;
   }
-  // Only the asynchronous kinds: a call never waits for the sound.
+  // Only the asynchronous kinds: a call never waits for the sound. Whether
+  // the file plays is found out on the worker, as an asynchronous sound's
+  // failure is not told either.
   if ((flags & ~kSndLoop) != kSndAsync) return false;
   const std::optional<std::string> path = code_page_.Encode(*name);
-  return path && wave_.Play(*path, (flags & kSndLoop) != 0);
+  if (!path) return false;
+  wave_->Play(*path, (flags & kSndLoop) != 0);
+  return true;
 }
 
 Reply MciInterpreter::Run(const Text& command) {
@@ -74,15 +105,17 @@ Reply MciInterpreter::Open(const Text& name, Words& words) {
   if (code != kOk) return Failure(code);
   const Text key = alias.value_or(name);
   if (Find(key)) return Failure(kErrDeviceOpen);
-  Opened opened{kErrInvalidDeviceName, nullptr};
+  std::function<Opened()> open;
   if (!type && SameWord(name, u"cdaudio")) {
-    opened = openers_.cd(output_);
+    open = [this] { return openers_.cd(output_, *worker_); };
   } else if (type && SameWord(*type, u"mpegvideo")) {
     const std::optional<std::string> path = code_page_.Encode(name);
-    opened = path ? openers_.file(output_, *path) : Opened{kErrFileNotFound, nullptr};
+    if (!path) return Failure(kErrFileNotFound);
+    open = [this, path = *path] { return openers_.file(output_, *worker_, path); };
+  } else {
+    return Failure(kErrInvalidDeviceName);
   }
-  if (opened.code != kOk) return Failure(opened.code);
-  devices_.push_back({key, std::move(opened.device)});
+  devices_.push_back({key, std::make_unique<OpeningDevice>(*worker_, std::move(open))});
   return {kOk, std::to_string(next_id_++)};
 }
 
@@ -90,6 +123,7 @@ Reply MciInterpreter::Close(const Text& name, Words& words) {
   if (!words.Empty()) return Failure(kErrUnrecognizedKeyword);
   Entry* entry = Find(name);
   if (!entry) return Failure(kErrInvalidDeviceName);
+  Retire(std::move(entry->device));
   devices_.erase(devices_.begin() + (entry - devices_.data()));
   return {};
 }
@@ -97,7 +131,11 @@ Reply MciInterpreter::Close(const Text& name, Words& words) {
 MciInterpreter::Entry* MciInterpreter::Find(const Text& name) {
   const auto found =
       std::ranges::find_if(devices_, [&](const Entry& e) { return SameWord(e.name, name); });
-  return found == devices_.end() ? nullptr : &*found;
+  if (found == devices_.end()) return nullptr;
+  if (!found->device->Failed()) return &*found;
+  Retire(std::move(found->device));
+  devices_.erase(found);
+  return nullptr;
 }
 
 }  // namespace tk::mci

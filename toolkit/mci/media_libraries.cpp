@@ -11,6 +11,7 @@ namespace {
 // reader: their functions are all found through the one library.
 constexpr char kSoundLibrary[] = "libSDL2_mixer-2.0.so.0";
 constexpr char kCdLibrary[] = "libcdio_paranoia.so.2";
+constexpr char kMp3Library[] = "libmpg123.so.0";
 
 void* Open(const char* soname) {
   void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
@@ -41,6 +42,13 @@ const CdLibraries* LoadCd() {
   return found ? &table : nullptr;
 }
 
+const Mp3Libraries* LoadMp3() {
+  static Mp3Libraries table;
+  void* library = Open(kMp3Library);
+  const bool found = library ORVELLA_MP3_FUNCTIONS(ORVELLA_FIND) && table.mpg123_init() == MPG123_OK;
+  return found ? &table : nullptr;
+}
+
 #undef ORVELLA_FIND
 
 }  // namespace
@@ -48,6 +56,11 @@ const CdLibraries* LoadCd() {
 const SoundLibraries* Sound() {
   static const SoundLibraries* const sound = LoadSound();
   return sound;
+}
+
+const Mp3Libraries* Mp3() {
+  static const Mp3Libraries* const mp3 = LoadMp3();
+  return mp3;
 }
 
 const CdLibraries* Cd() {

@@ -1,7 +1,7 @@
-// SDL_mixer and libcdio, loaded when music first needs them rather than when
-// the program starts: most shows play none, and the two bring some fifty
-// libraries of their own (decoders, sound servers) that would otherwise be
-// loaded and relocated before the first frame. Loaded once, never unloaded.
+// SDL_mixer, libmpg123 and libcdio, loaded when music first needs them rather
+// than when the program starts: most shows play none, and they bring some
+// fifty libraries of their own (decoders, sound servers) that would otherwise
+// be loaded and relocated before the first frame. Loaded once, never unloaded.
 #pragma once
 
 #include <SDL.h>
@@ -10,14 +10,19 @@
 #include <cdio/logging.h>
 #include <cdio/paranoia/cdda.h>
 #include <cdio/paranoia/paranoia.h>
+#include <mpg123.h>
 
 // The functions used, each found by its own name.
 #define ORVELLA_SOUND_FUNCTIONS(X)                                                        \
-  X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(Mix_OpenAudioDevice)                      \
-  X(Mix_CloseAudio) X(Mix_Quit) X(Mix_AllocateChannels) X(Mix_SetPostMix) X(Mix_LoadMUS) \
-  X(Mix_FreeMusic) X(Mix_PlayMusic) X(Mix_HaltMusic) X(Mix_PauseMusic) X(Mix_ResumeMusic) \
-  X(Mix_PausedMusic) X(Mix_PlayingMusic) X(Mix_MusicDuration) X(Mix_SetMusicPosition)    \
-  X(Mix_LoadWAV) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel)
+  X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_LogSetOutputFunction)                 \
+  X(SDL_NewAudioStream) X(SDL_AudioStreamPut) X(SDL_AudioStreamGet)                      \
+  X(SDL_AudioStreamFlush) X(SDL_FreeAudioStream) X(Mix_OpenAudioDevice) X(Mix_CloseAudio) \
+  X(Mix_Quit) X(Mix_AllocateChannels) X(Mix_SetPostMix)
+
+#define ORVELLA_MP3_FUNCTIONS(X)                                                         \
+  X(mpg123_init) X(mpg123_new) X(mpg123_delete) X(mpg123_param) X(mpg123_rates)          \
+  X(mpg123_format_none) X(mpg123_format) X(mpg123_open_fd) X(mpg123_close)              \
+  X(mpg123_getformat) X(mpg123_read) X(mpg123_seek) X(mpg123_length)
 
 #define ORVELLA_CD_FUNCTIONS(X)                                                            \
   X(cdio_log_set_handler) X(cdio_open) X(cdio_destroy) X(cdio_get_default_device)          \
@@ -35,11 +40,16 @@ struct SoundLibraries {
 struct CdLibraries {
   ORVELLA_CD_FUNCTIONS(ORVELLA_FUNCTION_POINTER)
 };
+struct Mp3Libraries {
+  ORVELLA_MP3_FUNCTIONS(ORVELLA_FUNCTION_POINTER)
+};
 #undef ORVELLA_FUNCTION_POINTER
 
 // Null when the libraries, or any one of their functions, cannot be found;
 // the reason is said once on standard error.
 const SoundLibraries* Sound();
 const CdLibraries* Cd();
+// Initialised, too.
+const Mp3Libraries* Mp3();
 
 }  // namespace tk::mci

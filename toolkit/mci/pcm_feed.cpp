@@ -19,15 +19,19 @@ void PcmFeed::Begin(std::int64_t frames) {
 
 bool PcmFeed::Push(std::span<const std::int16_t> samples, std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  if (!room_.wait(lock, stop, [&] { return queue_.size() < kAheadSamples; })) return false;
+  // Asked under the lock: once a new run has begun, an old reader adds nothing.
+  if (!room_.wait(lock, stop, [&] { return queue_.size() < kAheadSamples; }) ||
+      stop.stop_requested()) {
+    return false;
+  }
   queue_.insert(queue_.end(), samples.begin(), samples.end());
   queued_frames_ += static_cast<std::int64_t>(samples.size() / 2);
   return true;
 }
 
-void PcmFeed::EndHere() {
+void PcmFeed::EndHere(std::stop_token stop) {
   std::lock_guard lock(mutex_);
-  frames_ = queued_frames_;
+  if (!stop.stop_requested()) frames_ = queued_frames_;
 }
 
 void PcmFeed::Cut() {

@@ -18,8 +18,9 @@ class PcmFeed {
   // Queues samples, waiting while a second of sound is already ahead; false
   // when the stop was asked for instead.
   bool Push(std::span<const std::int16_t> samples, std::stop_token stop);
-  // The run ends where the queue ends (its source gave out).
-  void EndHere();
+  // The run ends where the queue ends (its source gave out), unless its
+  // reader has been told to stop.
+  void EndHere(std::stop_token stop);
   // Drops what is queued: the run ends where the playing is.
   void Cut();
 

@@ -1,29 +1,26 @@
-// What PlaySound plays: one wave file at a time, once or looping, on the
-// output's one channel. The file is read whole when it starts.
+// What PlaySound plays: one wave file at a time, once or looping, read as it
+// plays.
 #pragma once
 
 #include <string>
 
 #include "toolkit/mci/audio_output.h"
-#include "toolkit/mci/media_libraries.h"
+#include "toolkit/mci/feed_player.h"
+#include "toolkit/mci/worker.h"
 
 namespace tk::mci {
 
 class WaveSound {
  public:
-  explicit WaveSound(AudioOutput& output) : output_(output) {}
-  ~WaveSound() { Stop(); }
-  WaveSound(const WaveSound&) = delete;
-  WaveSound& operator=(const WaveSound&) = delete;
+  WaveSound(AudioOutput& output, Worker& worker) : player_(output, worker) {}
 
-  // In place of what played; false, and silence, when the file is no wave
-  // file the output can play.
-  bool Play(const std::string& path, bool loop);
-  void Stop();
+  // In place of what played; a file that is no wave file the output can play
+  // stays silent.
+  void Play(const std::string& path, bool loop);
+  void Stop() { player_.Stop(); }
 
  private:
-  AudioOutput& output_;
-  Mix_Chunk* chunk_ = nullptr;
+  FeedPlayer player_;
 };
 
 }  // namespace tk::mci

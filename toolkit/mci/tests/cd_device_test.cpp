@@ -14,7 +14,8 @@ Reply Ask(Reply (Device::*command)(Words&), Device& device, std::vector<Text> wo
 
 TEST(CdDeviceWithoutDisc, IsNotReadyAndFailsEveryQuestionAboutTheDisc) {
   AudioOutput output;
-  CdDevice device(output, nullptr, std::nullopt);
+  Worker worker;
+  CdDevice device(output, worker, nullptr, std::nullopt);
   const Reply mode = Ask(&Device::Status, device, {u"mode"});
   EXPECT_EQ(mode.code, kOk);
   EXPECT_EQ(mode.text, "not ready");

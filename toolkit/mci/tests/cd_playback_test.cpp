@@ -13,7 +13,7 @@ class CdPlaybackTest : public CdImageTest {
   void SetUp() override {
     CdImageTest::SetUp();
     if (IsSkipped()) return;
-    ASSERT_EQ(Send("open cdaudio").code, kOk);
+    ASSERT_EQ(Open("open cdaudio", "cdaudio").code, kOk);
     ASSERT_EQ(Send("set cdaudio time format tmsf").code, kOk);
   }
 };

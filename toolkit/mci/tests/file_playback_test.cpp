@@ -24,7 +24,8 @@ class FilePlaybackTest : public MciTest {
     return path;
   }
   void Open(const std::string& path) {
-    ASSERT_EQ(Send("open \"" + path + "\" type MPEGVideo Alias MP3Play").code, kOk);
+    ASSERT_EQ(MciTest::Open("open \"" + path + "\" type MPEGVideo Alias MP3Play", "MP3Play").code,
+              kOk);
   }
 };
 
@@ -34,7 +35,8 @@ TEST_F(FilePlaybackTest, Mp3PlaysItsToneUntilItsEnd) {
   EXPECT_EQ(Send("status MP3Play mode").reply, "playing");
   Wait(milliseconds(600));
   ExpectTone(LastHeard(0.3), 440);
-  EXPECT_TRUE(WaitForMode("MP3Play", "stopped", milliseconds(2000)));
+  // At its end, not after a second time through.
+  EXPECT_TRUE(WaitForMode("MP3Play", "stopped", milliseconds(700)));
   ExpectFallsSilent();
 }
 
@@ -135,6 +137,42 @@ TEST_F(FilePlaybackTest, WaveLoopsWithoutAGapUntilStopped) {
   ExpectFallsSilent();
 }
 
+// The kinds of wave file PlaySound plays without a codec, each converted to
+// the output's 16-bit stereo at 44.1 kHz; sox writes those beyond 16 bits or
+// two channels in the extensible form.
+struct WaveKind {
+  const char* name;
+  const char* sox_options;
+};
+
+void PrintTo(const WaveKind& c, std::ostream* os) { *os << c.name; }
+
+constexpr WaveKind kWaveKinds[] = {
+    {"Unsigned8Bit", "-b 8 -e unsigned-integer"},
+    {"Signed16Bit", "-b 16"},
+    {"Signed24Bit", "-b 24"},
+    {"Signed32Bit", "-b 32"},
+    {"Float32Bit", "-b 32 -e floating-point"},
+    {"Mono", "-c 1"},
+    {"SixChannels", "-c 6"},
+    {"At22050Hertz", "-r 22050"},
+    {"At48000Hertz", "-r 48000"},
+};
+
+class WaveKindTest : public FilePlaybackTest, public ::testing::WithParamInterface<WaveKind> {};
+
+TEST_P(WaveKindTest, PlaysItsTone) {
+  const std::string path = folder_.File("my music/tone.wav");
+  MakeWave(path, {{660, 1}}, GetParam().sox_options);
+  const Text name = Widen(path);
+  ASSERT_TRUE(Mci().PlaySound(&name, kSndAsync));
+  Wait(milliseconds(600));
+  ExpectTone(LastHeard(0.3), 660);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WaveKindTest, ::testing::ValuesIn(kWaveKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FilePlaybackTest, WavePlayedOnceEnds) {
   const std::string path = folder_.File("my music/tone.wav");
   MakeWave(path, {{660, 0.3}});
@@ -151,6 +189,9 @@ TEST_F(FilePlaybackTest, WaveRemovedWhileLoopingLoopsOn) {
   MakeWave(path, {{660, 0.3}});
   const Text name = Widen(path);
   ASSERT_TRUE(Mci().PlaySound(&name, kSndAsync | kSndLoop));
+  // Once it plays: until then the worker may not have opened it.
+  Wait(milliseconds(300));
+  ExpectTone(LastHeard(0.1), 660);
   std::filesystem::remove(path);
   Wait(milliseconds(900));
   ExpectTone(LastHeard(0.2), 660);

@@ -2,6 +2,11 @@
 // and its error texts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <future>
 #include <set>
 
 #include "mci_fixture.h"
@@ -65,16 +70,29 @@ constexpr Exchange kConversation[] = {
     {"open cdaudio alias disc", kOk, "2"},
     {"status DISC number of tracks", kOk, "3"},
     {"status cdaudio number of tracks", kErrInvalidDeviceName, ""},
-    {"open \"/no/such file.mp3\" type MPEGVideo Alias MP3Play", kErrFileNotFound, ""},
+    // A file is opened on the worker: once it has failed, its alias is gone.
+    {"open \"/no/such file.mp3\" type MPEGVideo alias MP3Play", kOk, "3"},
     {"status MP3Play mode", kErrInvalidDeviceName, ""},
+    {"open \"/no/such file.mp3\" type MPEGVideo alias MP3Play", kOk, "4"},
+    {"close MP3Play", kErrInvalidDeviceName, ""},
     {"open x type", kErrMissingStringArgument, ""},
     {"open x type waveaudio", kErrInvalidDeviceName, ""},
     {"open x", kErrInvalidDeviceName, ""},
 };
 
+// The device an open command names: its alias, or what it opens.
+std::string DeviceOf(const std::string& open) {
+  const std::size_t alias = open.find(" alias ");
+  if (alias != std::string::npos) return open.substr(alias + 7);
+  return open.substr(5, open.find(' ', 5) - 5);
+}
+
 TEST_F(CdImageTest, AnswersEachCommandWithMcisCodeAndReply) {
   for (const Exchange& exchange : kConversation) {
-    const Answer answer = Send(exchange.command);
+    const std::string command = exchange.command;
+    const Answer answer = command.starts_with("open ") && exchange.code == kOk
+                              ? Open(command, DeviceOf(command))
+                              : Send(command);
     EXPECT_EQ(answer.code, exchange.code) << exchange.command;
     if (exchange.code == kOk) {
       EXPECT_EQ(answer.reply, exchange.reply) << exchange.command;
@@ -83,7 +101,7 @@ TEST_F(CdImageTest, AnswersEachCommandWithMcisCodeAndReply) {
 }
 
 TEST_F(CdImageTest, ReplyGoesToTheBufferFrontWithItsNulAndLeavesTheRest) {
-  ASSERT_EQ(Send("open cdaudio").code, kOk);
+  ASSERT_EQ(Open("open cdaudio", "cdaudio").code, kOk);
   ASSERT_EQ(Send("set cdaudio time format tmsf").code, kOk);
   Text buffer(20, u'#');
   ASSERT_EQ(Mci().SendString(u"status cdaudio position track 2", &buffer, 12), kOk);
@@ -96,7 +114,7 @@ TEST_F(CdImageTest, ReplyGoesToTheBufferFrontWithItsNulAndLeavesTheRest) {
 }
 
 TEST_F(CdImageTest, ReplyThatDoesNotFitFailsAndLeavesTheBuffer) {
-  ASSERT_EQ(Send("open cdaudio").code, kOk);
+  ASSERT_EQ(Open("open cdaudio", "cdaudio").code, kOk);
   Text buffer(20, u'#');
   // "00:03:00" and its NUL need nine characters.
   EXPECT_EQ(Mci().SendString(u"status cdaudio position track 2", &buffer, 8), kErrParamOverflow);
@@ -108,17 +126,139 @@ TEST_F(CdImageTest, ReplyThatDoesNotFitFailsAndLeavesTheBuffer) {
 TEST_F(CdImageTest, CommandWithoutBufferStillRuns) {
   EXPECT_EQ(Mci().SendString(u"open cdaudio", nullptr, 0), kOk);
   EXPECT_EQ(Mci().SendString(u"set cdaudio time format tmsf", nullptr, 0), kOk);
+  ASSERT_TRUE(WaitForMode("cdaudio", "stopped", milliseconds(3000)));
   EXPECT_EQ(Send("status cdaudio position track 1").reply, "01:00:00:00");
 }
 
-TEST_F(MciTest, DriveThatCannotBeOpenedIsNotInstalledAndItsQueriesFail) {
-  setenv("ORVELLA_CD_DEVICE", folder_.File("no such disc.cue").c_str(), 1);
-  EXPECT_EQ(Send("open cdaudio").code, kErrDeviceNotInstalled);
+// An open that takes its time, as a drive spinning up: until it has opened,
+// the device answers at once, as not ready, and what it was told meanwhile
+// is done, in order, once it has.
+TEST_F(CdImageTest, DeviceStillOpeningAnswersNotReadyAndThenDoesWhatItWasTold) {
+  std::promise<void> spun_up;
+  const std::shared_future<void> ready = spun_up.get_future().share();
+  mci_ = std::make_unique<MciInterpreter>(DeviceOpeners{
+      .cd = [ready](AudioOutput& output, Worker& worker) {
+        ready.wait();
+        return CdDevice::Open(output, worker);
+      }});
+  EXPECT_EQ(Send("open cdaudio").code, kOk);
+  const Exchange kWhileOpening[] = {
+      {"status cdaudio mode", kOk, "not ready"},
+      {"status cdaudio current track", kOk, "1"},
+      {"status cdaudio number of tracks", kOk, "0"},
+      {"status cdaudio position track 1", kErrDeviceNotReady, ""},
+      {"status cdaudio", kErrMissingParameter, ""},
+      {"set cdaudio time format tmsf", kOk, ""},
+      {"play cdaudio from 2", kOk, ""},
+  };
+  for (const Exchange& exchange : kWhileOpening) {
+    const Answer answer = Send(exchange.command);
+    EXPECT_EQ(answer.code, exchange.code) << exchange.command;
+    if (exchange.code == kOk) {
+      EXPECT_EQ(answer.reply, exchange.reply) << exchange.command;
+    }
+  }
+  spun_up.set_value();
+  ASSERT_TRUE(WaitForMode("cdaudio", "playing", milliseconds(2000)));
+  Wait(milliseconds(400));
+  EXPECT_EQ(Send("status cdaudio current track").reply, "2");
+  EXPECT_EQ(Send("status cdaudio position").reply.substr(0, 3), "02:");
+  ExpectTone(LastHeard(0.2), 660);
+}
+
+// A device that, told to play, asks the worker for work of its own, as the
+// players do, and sees there whether it is still there.
+class WorkingDevice final : public Device {
+ public:
+  WorkingDevice(Worker& worker, std::shared_ptr<std::promise<bool>> alive_at_work)
+      : worker_(worker), alive_at_work_(std::move(alive_at_work)) {}
+  ~WorkingDevice() override { *alive_ = false; }
+  Reply Play(Words&) override {
+    worker_.Post([alive = alive_, seen = alive_at_work_] { seen->set_value(*alive); });
+    return {};
+  }
+  Reply Stop(Words&) override { return {}; }
+  Reply Status(Words&) override { return {kOk, "stopped"}; }
+  Reply Set(Words&) override { return {}; }
+
+ private:
+  Worker& worker_;
+  std::shared_ptr<std::promise<bool>> alive_at_work_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Closed while it opens, with a command waiting: the command asks the worker
+// for work after the close was queued, and the device lives until that work
+// is done.
+TEST_F(MciTest, DeviceClosedWhileItOpensOutlivesTheWorkItsCommandsAsk) {
+  std::promise<void> opens;
+  const std::shared_future<void> may_open = opens.get_future().share();
+  const auto alive_at_work = std::make_shared<std::promise<bool>>();
+  std::future<bool> seen = alive_at_work->get_future();
+  mci_ = std::make_unique<MciInterpreter>(DeviceOpeners{
+      .cd = [&](AudioOutput&, Worker& worker) -> Opened {
+        may_open.wait();
+        return {kOk, std::make_unique<WorkingDevice>(worker, alive_at_work)};
+      }});
+  ASSERT_EQ(Send("open cdaudio").code, kOk);
+  ASSERT_EQ(Send("play cdaudio").code, kOk);
+  ASSERT_EQ(Send("close cdaudio").code, kOk);
+  opens.set_value();
+  ASSERT_EQ(seen.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+  EXPECT_TRUE(seen.get());
+}
+
+// What ORVELLA_CD_DEVICE names, that cannot be a disc: the open answers at
+// once, fails on the worker without waiting there for good (a pipe would
+// hold libcdio's open until a writer came), and the device is then gone.
+struct BadDrive {
+  const char* name;
+  const char* file;  // in the test's folder
+  std::function<void(const std::string& folder)> make;
+};
+
+void PrintTo(const BadDrive& c, std::ostream* os) { *os << c.name; }
+
+void Fifo(const std::string& path) { mkfifo(path.c_str(), 0600); }
+
+const BadDrive kBadDrives[] = {
+    {"MissingImage", "no such disc.cue", [](const std::string&) {}},
+    {"FifoAsTheImage", "disc.cue", [](const std::string& f) { Fifo(f + "/disc.cue"); }},
+    {"FifoAsTheImagesBin", "disc.cue",
+     [](const std::string& f) {
+       MakeCdImage(f + "/disc.cue", {{440, 1}});
+       std::filesystem::remove(f + "/disc.bin");
+       Fifo(f + "/disc.bin");
+     }},
+    {"FifoNamedAsTheBin", "disc.bin", [](const std::string& f) { Fifo(f + "/disc.bin"); }},
+    {"FifoNamedAsADrive", "drive", [](const std::string& f) { Fifo(f + "/drive"); }},
+    {"DeviceAsTheImage", "disc.cue",
+     [](const std::string& f) { std::filesystem::create_symlink("/dev/zero", f + "/disc.cue"); }},
+    {"DeviceAsTheImagesBin", "disc.cue",
+     [](const std::string& f) {
+       MakeCdImage(f + "/disc.cue", {{440, 1}});
+       std::filesystem::remove(f + "/disc.bin");
+       std::filesystem::create_symlink("/dev/zero", f + "/disc.bin");
+     }},
+    {"FolderAsTheImage", "disc.cue",
+     [](const std::string& f) { std::filesystem::create_directory(f + "/disc.cue"); }},
+};
+
+class BadDriveTest : public MciTest, public ::testing::WithParamInterface<BadDrive> {};
+
+TEST_P(BadDriveTest, OpenAnswersAtOnceAndTheDeviceIsThenGone) {
+  GetParam().make(folder_.File(""));
+  setenv("ORVELLA_CD_DEVICE", folder_.File(GetParam().file).c_str(), 1);
+  EXPECT_EQ(Open("open cdaudio", "cdaudio").code, kOk);
+  EXPECT_EQ(Send("status cdaudio mode").code, kErrInvalidDeviceName);
   EXPECT_EQ(Send("set cdaudio time format tmsf").code, kErrInvalidDeviceName);
   EXPECT_EQ(Send("status cdaudio current track").code, kErrInvalidDeviceName);
   EXPECT_EQ(Send("status cdaudio number of tracks").code, kErrInvalidDeviceName);
   EXPECT_EQ(Send("stop cdaudio").code, kErrInvalidDeviceName);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drives, BadDriveTest, ::testing::ValuesIn(kBadDrives),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 constexpr std::int32_t kCodesWithTexts[] = {
     kOk,

@@ -53,6 +53,21 @@ class MciTest : public ::testing::Test {
     return {code, reply};
   }
 
+  // An open answers at once, and the device opens on the worker: this waits
+  // until it has, or has failed and is gone.
+  Answer Open(const std::string& command, const std::string& device) {
+    const Answer open = Send(command);
+    if (open.code != kOk) return open;
+    const auto deadline = std::chrono::steady_clock::now() + milliseconds(3000);
+    for (;;) {
+      const Answer mode = Send("status " + device + " mode");
+      if (mode.code != kOk || mode.reply != "not ready") break;
+      if (std::chrono::steady_clock::now() >= deadline) break;
+      std::this_thread::sleep_for(milliseconds(5));
+    }
+    return open;
+  }
+
   // Polls the mode as the music's timers do, until it is `mode`.
   bool WaitForMode(const std::string& device, const std::string& mode, milliseconds within) {
     const auto deadline = std::chrono::steady_clock::now() + within;
@@ -81,6 +96,15 @@ class MciTest : public ::testing::Test {
   void ExpectFallsSilent() const {
     Wait(milliseconds(300));
     EXPECT_LT(LastHeard(0.2).loudness, kSilent);
+  }
+  // The tests' 440 Hz tone half a second on, or nothing at all.
+  void ExpectSoundOrSilence(bool sound) const {
+    Wait(milliseconds(500));
+    if (sound) {
+      ExpectTone(LastHeard(0.2), 440);
+    } else {
+      EXPECT_LT(LastHeard(0.3).loudness, kSilent);
+    }
   }
   static constexpr double kLoud = 5000;
   static constexpr double kSilent = 50;
