@@ -141,6 +141,14 @@ milliseconds Process::CpuTime() {
   return Running() ? CpuTimeInProc(pid_) : cpu_at_end_;
 }
 
+std::optional<long> Process::PeakMemoryKib() const {
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return std::nullopt;
+}
+
 bool Process::HasMapped(const std::string& name) const {
   std::ifstream maps("/proc/" + std::to_string(pid_) + "/maps");
   for (std::string line; std::getline(maps, line);) {
