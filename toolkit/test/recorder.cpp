@@ -44,6 +44,7 @@ const char* NameOf(Op op) {
     case Op::kPostMessage: return "PostMessage";
     case Op::kImageMove: return "ImageMove";
     case Op::kGetDesktopWindow: return "GetDesktopWindow";
+    case Op::kMessageBox: return "MessageBox";
     case Op::kRnd: return "Rnd";
     case Op::kMciSendString: return "MciSendString";
     case Op::kMciGetErrorString: return "MciGetErrorString";

@@ -69,6 +69,7 @@ enum class Op {
   kDrawAnimatedRects,
   kGetOpenFileName,
   kShellExecute,
+  kMessageBox,
   kMousePointer,
   kSurfaceClear,
   kGradientFill,
