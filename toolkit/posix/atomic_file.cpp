@@ -77,11 +77,17 @@ void SyncFolderOf(const std::string& path) {
 
 bool ReplaceFile(const std::string& link, std::string_view bytes, const FileCalls& calls) {
   const std::optional<std::string> target = FinalTarget(link);
-  if (!target) return false;
+  if (!target) {
+    errno = ELOOP;
+    return false;
+  }
   const std::string& path = *target;
   struct stat old;
   const bool replacing = ::stat(path.c_str(), &old) == 0;
-  if (replacing && !MayWrite(path, old)) return false;
+  if (replacing && !MayWrite(path, old)) {
+    errno = EACCES;
+    return false;
+  }
   const mode_t mode = replacing ? old.st_mode & 07777 : 0666;
   const TempFile temp = CreateTemp(path, mode);
   if (temp.fd < 0) return false;

@@ -25,6 +25,7 @@ struct FileCalls {
 // be written, or that has no write permission for anyone, is not replaced. A
 // symbolic link at the path stays: the file it leads to is replaced. The
 // temporary file is named after that file with ".tmp-<pid>-<n>" added.
+// After a failure errno says why.
 bool ReplaceFile(const std::string& path, std::string_view bytes, const FileCalls& calls = {});
 
 }  // namespace tk::posix

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "toolkit/posix/atomic_file.h"
@@ -26,6 +28,15 @@ std::string_view UpToNul(std::string_view value) { return value.substr(0, value.
 
 bool BreaksLine(std::string_view bytes) {
   return bytes.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// What sits at the path when it is no file to read: errno of the open when
+// that failed, or what the path is instead of a regular file.
+int WhyUnusable(const std::string& path, int open_error) {
+  if (open_error != 0) return open_error;
+  struct stat status;
+  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return EISDIR;
+  return ENOTSUP;
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -71,30 +82,53 @@ Text PosixProfile::ReadString(const Text& section, const Text& key, const Text& 
   const IniDocument document(std::move(text.bytes), names.Leads());
   const auto value = document.Find(*section_bytes, *key_bytes);
   if (!value) return {};
-  if (&names == &code_page_) return code_page_.Decode(AsBufferHolds(UpToNul(*value)));
+  // A value in the code page comes back byte for byte, text of another locale
+  // (a path, say) included, so that writing it back leaves it as it was.
+  if (&names == &code_page_) return code_page_.DecodePath(AsBufferHolds(UpToNul(*value)));
   return CutInCodePage(utf8_.Decode(UpToNul(*value)));
 }
 
 bool PosixProfile::WriteString(const Text& section, const Text& key, const Text& value,
                                const Text& file) {
   const auto path = PathBytes(file);
-  if (!path) return false;
+  if (!path) return Refuse(file.empty() ? ENOENT : EILSEQ);
+  errno = 0;
   FileContents contents = ReadFileBytes(*path);
-  if (contents.state == FileState::kUnusable || !contents.complete) return false;
+  if (contents.state == FileState::kUnusable) return Refuse(WhyUnusable(*path, errno));
+  if (!contents.complete) return Refuse(EFBIG);
   FileText text = TextOfFile(contents.bytes);
   // Damaged UTF-16 would not come back as it was in the lines left alone.
-  if (FileOfText(text) != contents.bytes) return false;
+  if (FileOfText(text) != contents.bytes) return Refuse(EILSEQ);
   const CodePage& names = NamesIn(text);
   const auto section_bytes = names.Encode(section);
   const auto key_bytes = names.Encode(key);
-  const auto value_bytes = names.Encode(value);
-  if (!section_bytes || !key_bytes || !value_bytes) return false;
+  // The bytes of a value read from a file in the code page go back as they
+  // came; UTF-8 and UTF-16 have room for text only.
+  const auto value_bytes = &names == &code_page_ ? names.EncodePath(value) : names.Encode(value);
+  if (!section_bytes || !key_bytes || !value_bytes) return Refuse(EILSEQ);
   if (BreaksLine(*section_bytes) || BreaksLine(*key_bytes) || BreaksLine(*value_bytes)) {
-    return false;
+    return Refuse(EINVAL);
   }
   IniDocument document(std::move(text.bytes), names.Leads());
   document.Set(*section_bytes, *key_bytes, *value_bytes);
-  return ReplaceFile(*path, FileOfText({text.form, document.Bytes()}));
+  errno = 0;
+  if (ReplaceFile(*path, FileOfText({text.form, document.Bytes()}))) return true;
+  // A write that ended short without an error of its own.
+  return Refuse(errno != 0 ? errno : EIO);
+}
+
+bool PosixProfile::Refuse(int error) {
+  write_error_ = error;
+  return false;
+}
+
+Text PosixProfile::WriteFailure() const { return code_page_.Decode(std::strerror(write_error_)); }
+
+ValueFit PosixProfile::FitOf(const Text& value) const {
+  const auto bytes = code_page_.EncodePath(value);
+  if (!bytes) return ValueFit::kNotInCodePage;
+  if (BreaksLine(*bytes)) return ValueFit::kBreaksLine;
+  return bytes->size() > kValueBytes ? ValueFit::kTooLong : ValueFit::kFits;
 }
 
 bool PosixProfile::CanOpenForReading(const Text& path) {
