@@ -24,6 +24,12 @@ Text Win32Profile::ReadString(const Text& section, const Text& key, const Text& 
 
 bool Win32Profile::WriteString(const Text& section, const Text& key, const Text& value,
                                const Text& file) {
+  // Only the last folder is made: the one above it is the system's. The
+  // program's own folder is there already.
+  if (file.starts_with(settings_folder_ + u'\\')) {
+    CreateDirectoryW(ToWide(settings_folder_).c_str(), nullptr);
+  }
+  SetLastError(ERROR_SUCCESS);
   if (WritePrivateProfileStringA(ToAnsi(section).c_str(), ToAnsi(key).c_str(),
                                  ToAnsi(value).c_str(), ToAnsi(file).c_str()) != 0) {
     return true;
