@@ -9,6 +9,22 @@ namespace orvella {
 namespace {
 
 constexpr int kLastTrack = 30;
+// Room for any path the chooser gives, so that one the settings cannot hold
+// is told about rather than lost with a failed call.
+constexpr int kChosenPathBuffer = 32768;
+
+constexpr char16_t kSaveFailed[] = u"設定を保存できませんでした。";
+constexpr char16_t kFileCannotBeKept[] = u"このﾌｧｲﾙは設定に保存できません。";
+
+tk::Text WhyItDoesNotFit(tk::ValueFit fit) {
+  switch (fit) {
+    case tk::ValueFit::kTooLong: return u"ﾊﾟｽが長すぎます (255ﾊﾞｲﾄまで)。";
+    case tk::ValueFit::kNotInCodePage: return u"ﾊﾟｽにこのｼｽﾃﾑの文字ｺｰﾄﾞにない文字があります。";
+    case tk::ValueFit::kBreaksLine: return u"ﾊﾟｽに改行があります。";
+    case tk::ValueFit::kFits: break;
+  }
+  return {};
+}
 
 // A screen coordinate as a 16-bit one; one that does not fit is not taken.
 num::Integer CoordinateOr0(int pixels) {
@@ -70,31 +86,53 @@ void Orvella_P::ChooseData(int i) {
 }
 
 // The chosen file is not checked: the next start forgets one that cannot be
-// opened.
+// opened. A path the settings file cannot hold as it is would be lost at
+// Save, or cut to another file's name: the user is told and the choice stays
+// as it was.
 void Orvella_P::ChooseFile() {
   const auto chosen = dialogs_.GetOpenFileName({.owner = form_.WindowHandle(),
                                                 .filter_description = u"BGMﾌｧｲﾙ (MP3 WAV)",
                                                 .filter_pattern = u"*.MP3;*.WAV",
+                                                .file_buffer_size = kChosenPathBuffer,
                                                 .initial_folder = settings_.BgmDir,
                                                 .title = u"ﾌｧｲﾙを開く"});
   if (!chosen) return;
+  if (const tk::ValueFit fit = sys_.PrivateProfile().FitOf(*chosen); fit != tk::ValueFit::kFits) {
+    Tell(kFileCannotBeKept, *chosen, WhyItDoesNotFit(fit));
+    return;
+  }
   settings_.BgmFile = *chosen;
   lbl_Fname->SetCaption(settings_.BgmFile);
   settings_.BgmDir = FolderOfPath(settings_.BgmFile);
 }
 
-// The repeat box is read whether or not it is enabled.
+// The repeat box is read whether or not it is enabled. A write that fails
+// ends the Save there, with the reason shown, and the dialog stays open for
+// the user to change a choice or cancel; a failing file fails at its first
+// write, which leaves it as it was.
 void Orvella_P::Save() {
-  tk::Profile& profile = sys_.PrivateProfile();
-  const tk::Text& file = settings_.IniFile;
-  WriteIniValue(profile, kSettingsSection, kDataModeKey, SignPositionForm(settings_.DataMode),
-                file);
-  WriteIniValue(profile, kSettingsSection, kBgmKindKey, SignPositionForm(settings_.BgmKind), file);
+  if (!WriteSetting(kDataModeKey, SignPositionForm(settings_.DataMode)) ||
+      !WriteSetting(kBgmKindKey, SignPositionForm(settings_.BgmKind))) {
+    return;
+  }
   settings_.BgmRepeat = RepeatOf(BGM_Repeat->CurrentText());
-  WriteIniValue(profile, kSettingsSection, kBgmRepeatKey, SignPositionForm(settings_.BgmRepeat),
-                file);
-  WriteIniValue(profile, kSettingsSection, kBgmFileKey, settings_.BgmFile, file);
+  if (!WriteSetting(kBgmRepeatKey, SignPositionForm(settings_.BgmRepeat)) ||
+      !WriteSetting(kBgmFileKey, settings_.BgmFile)) {
+    return;
+  }
   form_.Unload();
+}
+
+bool Orvella_P::WriteSetting(const tk::Text& key, const tk::Text& value) {
+  tk::Profile& profile = sys_.PrivateProfile();
+  if (WriteIniValue(profile, kSettingsSection, key, value, settings_.IniFile)) return true;
+  Tell(kSaveFailed, settings_.IniFile, profile.WriteFailure());
+  return false;
+}
+
+void Orvella_P::Tell(const tk::Text& what, const tk::Text& path, const tk::Text& why) {
+  dialogs_.MessageBoxA(form_.WindowHandle(), what + u"\n\n" + path + u"\n" + why, kDialogCaption,
+                       tk::kMbOk | tk::kMbIconExclamation);
 }
 
 void Orvella_P::Cancel() { form_.Unload(); }

@@ -45,6 +45,10 @@ class Orvella_P {
   void ChooseData(int i);
   void ChooseFile();
   void Save();
+  bool WriteSetting(const tk::Text& key, const tk::Text& value);
+  // A message box over the dialog: what went wrong, the path it concerns and
+  // why.
+  void Tell(const tk::Text& what, const tk::Text& path, const tk::Text& why);
   void Cancel();
   void OpenMakersPage();
   void ZoomOpenEffect(tk::Hwnd window);

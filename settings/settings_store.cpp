@@ -86,9 +86,9 @@ tk::Text ReadIniValue(tk::Profile& profile, const tk::Text& section, const tk::T
   return profile.ReadString(section, key, file);
 }
 
-void WriteIniValue(tk::Profile& profile, const tk::Text& section, const tk::Text& key,
+bool WriteIniValue(tk::Profile& profile, const tk::Text& section, const tk::Text& key,
                    const tk::Text& value, const tk::Text& file) {
-  profile.WriteString(section, key, value, file);
+  return profile.WriteString(section, key, value, file);
 }
 
 tk::Text FolderOfPath(const tk::Text& path) {

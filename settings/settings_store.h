@@ -38,8 +38,8 @@ void LoadSettings(Settings& settings, tk::Profile& profile, const tk::Text& sett
 // missing.
 tk::Text ReadIniValue(tk::Profile& profile, const tk::Text& section, const tk::Text& key,
                       const tk::Text& file);
-// A failed write is silent: the next run reads whatever the file then holds.
-void WriteIniValue(tk::Profile& profile, const tk::Text& section, const tk::Text& key,
+// False when nothing was written; the profile tells why.
+bool WriteIniValue(tk::Profile& profile, const tk::Text& section, const tk::Text& key,
                    const tk::Text& value, const tk::Text& file);
 
 // The path up to its last separator, without a trailing folder separator:

@@ -1,5 +1,6 @@
 #include "startup/preview.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "startup/host_handle.h"
@@ -13,13 +14,24 @@ constexpr char16_t kCaption[] = u"Preview Window";
 // size messages never reach its child.
 constexpr int kFollowIntervalMs = 250;
 
+// The part of the host the screen shows, in the host's own pixels, and the
+// host's size. The window covers only that part and the picture keeps its
+// place over the whole host, so a host of any size costs no more than the
+// screen does.
+struct Layout {
+  tk::Rect shown;
+  std::int32_t host_width = 0;
+  std::int32_t host_height = 0;
+  bool operator==(const Layout&) const = default;
+};
+
 // The preview window `Orvella_R` and its picture `Img_Prev`, filling the host.
 struct Preview {
   tk::System& sys;
   tk::Hwnd host;
   tk::Form& form;
   tk::StretchImage& image;
-  tk::Rect host_rect;
+  Layout layout;
 };
 
 // Rounded and held in 16 bits. A host too large for that (beyond 2184 pixels
@@ -31,46 +43,58 @@ double ToTwips(std::int32_t pixels, int twips_per_pixel) {
   return num::RoundHalfEven(twips);
 }
 
-// The window at the top-left corner of the host's client area with the host's
-// size, and the picture over the whole of it.
+// A screen that cannot be read shows nothing of the host.
+Layout LayoutOf(tk::WindowCalls& windows, const tk::Rect& host) {
+  tk::Rect screen;
+  windows.GetWindowRect(windows.GetDesktopWindow(), screen);
+  const std::int32_t left = std::max(host.left, screen.left);
+  const std::int32_t top = std::max(host.top, screen.top);
+  const std::int32_t right = std::max(left, std::min(host.right, screen.right));
+  const std::int32_t bottom = std::max(top, std::min(host.bottom, screen.bottom));
+  return {{left - host.left, top - host.top, right - host.left, bottom - host.top},
+          host.right - host.left,
+          host.bottom - host.top};
+}
+
+// The window over the part of the host's client area that can be seen, and
+// the picture stretched over the whole host.
 void Fill(Preview& preview) {
   const int per_pixel_x = preview.sys.TwipsPerPixelX();
   const int per_pixel_y = preview.sys.TwipsPerPixelY();
-  const double width = ToTwips(preview.host_rect.right - preview.host_rect.left, per_pixel_x);
-  const double height = ToTwips(preview.host_rect.bottom - preview.host_rect.top, per_pixel_y);
-  preview.form.Move(0, 0, width, height);
-  preview.image.Move(0, 0, width / per_pixel_x, height / per_pixel_y);
+  const tk::Rect& shown = preview.layout.shown;
+  preview.form.Move(ToTwips(shown.left, per_pixel_x), ToTwips(shown.top, per_pixel_y),
+                    ToTwips(shown.right - shown.left, per_pixel_x),
+                    ToTwips(shown.bottom - shown.top, per_pixel_y));
+  preview.image.Move(-shown.left, -shown.top, preview.layout.host_width,
+                     preview.layout.host_height);
 }
 
-bool SameSize(const tk::Rect& a, const tk::Rect& b) {
-  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
-}
-
-// A resized host is filled again. A host that has gone without taking the
-// preview with it (it went before the preview became its child) leaves
-// nothing to show.
+// A resized host, or one moved across the screen's edge, is filled again. A
+// host that has gone without taking the preview with it (it went before the
+// preview became its child) leaves nothing to show.
 void Follow(Preview& preview) {
   tk::Rect now;
   if (!preview.sys.Windows().GetWindowRect(preview.host, now)) {
     preview.form.Unload();
     return;
   }
-  if (SameSize(now, preview.host_rect)) return;
-  preview.host_rect = now;
+  const Layout layout = LayoutOf(preview.sys.Windows(), now);
+  if (layout == preview.layout) return;
+  preview.layout = layout;
   Fill(preview);
 }
 
 // The form as designed: a black borderless window outside the task bar with
 // the picture on it, whose one handler posts the window a close as it unloads.
 std::shared_ptr<Preview> LoadPreviewWindow(tk::System& sys, tk::Hwnd host,
-                                           const tk::Rect& host_rect) {
+                                           const Layout& layout) {
   tk::Form& form = sys.CreateForm({.caption = kCaption, .borderless = true, .in_taskbar = false});
   form.SetBackColour(tk::Rgb(0, 0, 0));
   tk::StretchImage& image = form.AddStretchImage({.picture = "preview"});
   tk::WindowCalls& windows = sys.Windows();
   const tk::Hwnd self = form.WindowHandle();
   form.SetQueryUnload([&windows, self] { windows.PostMessageA(self, tk::kWmClose, 0, 0); });
-  return std::make_shared<Preview>(Preview{sys, host, form, image, host_rect});
+  return std::make_shared<Preview>(Preview{sys, host, form, image, layout});
 }
 
 void MakeChildOf(tk::WindowCalls& windows, tk::Hwnd child, tk::Hwnd parent) {
@@ -81,11 +105,15 @@ void MakeChildOf(tk::WindowCalls& windows, tk::Hwnd child, tk::Hwnd parent) {
 
 }  // namespace
 
+// A preview lives in a pane: the desktop itself as its host would make a
+// picture over the whole screen that takes no input and never ends, so it is
+// refused as a handle of no window is.
 void ShowPreview(tk::System& sys, const tk::Text& tail) {
   const tk::Hwnd host = HostWindowHandle(tail);
+  if (host == sys.Windows().GetDesktopWindow()) sys.End();
   tk::Rect host_rect;
   if (!sys.Windows().GetWindowRect(host, host_rect)) sys.End();
-  const auto preview = LoadPreviewWindow(sys, host, host_rect);
+  const auto preview = LoadPreviewWindow(sys, host, LayoutOf(sys.Windows(), host_rect));
   MakeChildOf(sys.Windows(), preview->form.WindowHandle(), host);
   Fill(*preview);
   preview->form.Show();

@@ -36,6 +36,10 @@ struct Point {
 constexpr int kIdaniCaption = 3;
 // ShellExecuteA's show command, with its Windows value.
 constexpr int kSwShowNormal = 1;
+// MessageBoxA's OK button and exclamation-mark icon, with their Windows values.
+constexpr unsigned kMbOk = 0x00000000;
+constexpr unsigned kMbIconExclamation = 0x00000030;
+constexpr int kIdOk = 1;
 // GradientFill's vertical mode, with its Windows value.
 constexpr unsigned kGradientFillRectV = 0x00000001;
 
@@ -320,6 +324,9 @@ class DialogSystem {
                                     const Text& parameters, const Text& folder, int show) = 0;
   // Screen.MousePointer: the pointer over every window of the program.
   virtual void SetMousePointer(MousePointer pointer) = 0;
+  // MessageBoxA(owner, text, caption, type): a message over the owner, which
+  // takes no input until the box is closed; returns the button's number then.
+  virtual int MessageBoxA(Hwnd owner, const Text& text, const Text& caption, unsigned type) = 0;
 };
 
 }  // namespace tk

@@ -8,6 +8,10 @@
 
 namespace tk {
 
+// Whether a value reads back as it was written: within the 255 bytes of the
+// code page a value holds, every character in that code page, and on one line.
+enum class ValueFit { kFits, kTooLong, kNotInCodePage, kBreaksLine };
+
 class Profile {
  public:
   virtual ~Profile() = default;
@@ -19,6 +23,10 @@ class Profile {
   // False when nothing was written; the file is then as it was.
   virtual bool WriteString(const Text& section, const Text& key, const Text& value,
                            const Text& file) = 0;
+  // Why the last WriteString that returned false wrote nothing, in the
+  // system's own words.
+  virtual Text WriteFailure() const = 0;
+  virtual ValueFit FitOf(const Text& value) const = 0;
   // Whether the file can be opened for reading; a folder cannot.
   virtual bool CanOpenForReading(const Text& path) = 0;
 };

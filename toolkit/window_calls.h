@@ -20,6 +20,9 @@ constexpr unsigned kWmClose = 0x0010;
 class WindowCalls {
  public:
   virtual ~WindowCalls() = default;
+  // The window of the whole screen, behind every other (the root window on
+  // X11). Its rectangle is all of the screen.
+  virtual Hwnd GetDesktopWindow() = 0;
   // False, with the rectangle left as it was, when no such window exists.
   virtual bool GetWindowRect(Hwnd window, Rect& rect) = 0;
   // 0 when the window is not there.

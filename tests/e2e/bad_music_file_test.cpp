@@ -225,7 +225,9 @@ TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
   ASSERT_TRUE(before && after);
   EXPECT_GT(ChangedInsideTheDisc(*before, *after), 0) << "the scenes stand still";
 
-  EXPECT_LT(saver_->PeakResidentKb(), kMostResidentKb);
+  const std::optional<long> peak = saver_->PeakMemoryKib();
+  ASSERT_TRUE(peak);
+  EXPECT_LT(*peak, kMostResidentKb);
 
   ASSERT_TRUE(Xdotool(Display(), {"key", "x"}));
   ExpectEndsAtOnce();

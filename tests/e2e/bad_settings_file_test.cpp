@@ -2,8 +2,9 @@
 // place, a file the user may not read, a gigabyte, binary garbage, a disk
 // with no room left. The saver starts on what can be read of it (the defaults
 // where nothing can), and the dialog's Save either leaves the file's bytes as
-// they were or rewrites it keeping all that was there; a half-written file
-// is never left behind.
+// they were, saying so in a message box over the dialog, which stays open, or
+// rewrites it keeping all that was there; a half-written file is never left
+// behind.
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,7 +35,8 @@ enum class Save {
   kKeepsTheRest,  // rewritten with every byte that was there, and the choice
 };
 
-enum class Needs { kNothing, kAnotherUser, kASmallDisk };
+// kAForeignOwner: a file that is someone else's, which only root can make.
+enum class Needs { kNothing, kAnotherUser, kAForeignOwner, kASmallDisk };
 
 struct BadSettings {
   const char* name;
@@ -60,7 +62,7 @@ std::string RandomBytes(std::size_t count, std::string head = "") {
 
 // What the test compares before and after: a folder's kind and names, or a
 // file's kind, size, identity and time (a rewrite renames a new file in),
-// and its first megabyte.
+// and a regular file's first megabyte.
 std::string Fingerprint(const fs::path& path) {
   struct stat status {};
   if (::lstat(path.c_str(), &status) != 0) return "nothing";
@@ -72,6 +74,8 @@ std::string Fingerprint(const fs::path& path) {
     for (const auto& entry : fs::directory_iterator(path)) print += entry.path().string() + "\n";
     return print;
   }
+  // Opening a FIFO would wait for a writer.
+  if (!S_ISREG(status.st_mode)) return print;
   std::ifstream in(path, std::ios::binary);
   std::string head(1 << 20, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
@@ -136,6 +140,29 @@ const BadSettings kCases[] = {
      0, 1, Save::kRefused},
     {"FirstSaveOnAFullDisk", Place::kUsersFolder, Needs::kASmallDisk,
      [](const fs::path& f) { FillTheDisk(f.parent_path().parent_path()); }, 1, 0, Save::kRefused},
+    {"ReadOnly", Place::kBesideTheProgram, Needs::kNothing,
+     [](const fs::path& f) {
+       Write(f, kSettings);
+       fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+     },
+     0, 1, Save::kRefused},
+    {"SomeoneElses", Place::kUsersFolder, Needs::kAForeignOwner,
+     [](const fs::path& f) {
+       fs::create_directories(f.parent_path());
+       Write(f, kSettings);
+       fs::permissions(f.parent_path(), fs::perms::owner_all | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read |
+                                            fs::perms::others_exec);
+     },
+     0, 1, Save::kRefused},
+    {"Fifo", Place::kBesideTheProgram, Needs::kNothing,
+     [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, 1, 0, Save::kRefused},
+    {"LinkToADevice", Place::kUsersFolder, Needs::kNothing,
+     [](const fs::path& f) {
+       fs::create_directories(f.parent_path());
+       fs::create_symlink("/dev/null", f);
+     },
+     1, 0, Save::kRefused},
 };
 
 class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<BadSettings> {
@@ -149,6 +176,10 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
     env_.insert(env_.end(),
                 {"SDL_AUDIODRIVER=dummy", "ORVELLA_CD_DEVICE=" + folder_ + "/no drive"});
     if (GetParam().needs == Needs::kAnotherUser) TakeAnotherUser();
+    if (GetParam().needs == Needs::kAForeignOwner) {
+      if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to someone else";
+      TakeAnotherUser();
+    }
     if (GetParam().needs == Needs::kASmallDisk) MountASmallDisk();
   }
 
@@ -198,7 +229,8 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
   }
 
   // The dialog shows the choices it read, and Save after "なし" for the data
-  // ends it as always.
+  // ends it, or, refused, tells why in a message box with the dialog still
+  // open, for Cancel to end it.
   void SaveFromTheDialog() {
     const auto dialog = Start("/c", "dialog");
     const auto window = WaitForVisibleWindow(Display(), kDialogTitle, *dialog);
@@ -219,6 +251,18 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
     }
     ASSERT_TRUE(ClickAt(Display(), kDataOff.translated(client.topLeft())));
     ASSERT_TRUE(ClickAt(Display(), kSaveButton.translated(client.topLeft())));
+    if (GetParam().save == Save::kRefused) {
+      const auto box = WaitForAnotherVisibleWindow(Display(), kDialogTitle, *window, *dialog);
+      ASSERT_TRUE(box) << "no message box";
+      SleepFor(milliseconds(300));
+      ASSERT_TRUE(Screenshot(Display(), TestName() + ".refused"));
+      EXPECT_FALSE(dialog->WaitFor(milliseconds(0))) << "the dialog closed";
+      // OK, which has the focus, closes the box; while it is open the dialog
+      // takes no click.
+      ASSERT_TRUE(Xdotool(Display(), {"key", "Return"}));
+      SleepFor(milliseconds(300));
+      ASSERT_TRUE(ClickAt(Display(), kCancelButton.translated(client.topLeft())));
+    }
     EXPECT_EQ(dialog->WaitFor(kEndsOnInput), 0);
   }
 

@@ -14,14 +14,21 @@ constexpr milliseconds kToolTimeout{5000};
 
 std::optional<std::string> WaitForVisibleWindow(const VirtualDisplay& display, const char* title,
                                                 Process& owner) {
+  return WaitForAnotherVisibleWindow(display, title, "", owner);
+}
+
+std::optional<std::string> WaitForAnotherVisibleWindow(const VirtualDisplay& display,
+                                                       const char* title,
+                                                       const std::string& except, Process& owner) {
   const auto deadline = std::chrono::steady_clock::now() + kWindowAppears;
   while (std::chrono::steady_clock::now() < deadline) {
     std::istringstream found(
         RunTool({"xdotool", "search", "--onlyvisible", "--name", title}, display.Env(),
                 kToolTimeout)
             .output);
-    std::string id;
-    if (std::getline(found, id) && !id.empty()) return id;
+    for (std::string id; std::getline(found, id);) {
+      if (!id.empty() && id != except) return id;
+    }
     if (!owner.Running()) return std::nullopt;
     SleepFor(milliseconds(100));
   }

@@ -22,6 +22,7 @@ constexpr QRect InBackdrop(int left, int top, int width, int height) {
 inline constexpr QRect kDataOff = InBackdrop(5880, 780, 330, 195);  // "なし" of the data choice
 inline constexpr QRect kMusicNone = InBackdrop(660, 1140, 330, 195);
 inline constexpr QRect kSaveButton = InBackdrop(6660, 2580, 1215, 375);
+inline constexpr QRect kCancelButton = InBackdrop(6660, 3000, 1215, 375);
 // The option marks: the data's off and on, the music's none, CD and file.
 inline constexpr QRect kDataMarks[] = {InBackdrop(5640, 780, 180, 180),
                                        InBackdrop(6480, 780, 180, 180)};
@@ -33,6 +34,11 @@ inline constexpr QRect kMusicMarks[] = {InBackdrop(420, 1140, 180, 180),
 // one; nothing when none came in time or `owner` ended first.
 std::optional<std::string> WaitForVisibleWindow(const VirtualDisplay& display, const char* title,
                                                 Process& owner);
+// The same for a window other than `except`: the dialog's message box, which
+// bears the dialog's title.
+std::optional<std::string> WaitForAnotherVisibleWindow(const VirtualDisplay& display,
+                                                       const char* title,
+                                                       const std::string& except, Process& owner);
 // The window's inside, in screen pixels.
 QRect WindowPlace(const VirtualDisplay& display, const std::string& window);
 // Button 1 clicked in the middle of the place.

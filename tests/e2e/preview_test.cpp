@@ -6,6 +6,7 @@
 #include "display_test.h"
 #include "host_window.h"
 #include "program.h"
+#include "x11_client.h"
 
 namespace e2e {
 namespace {
@@ -119,13 +120,61 @@ INSTANTIATE_TEST_SUITE_P(Handles, PreviewOfNoWindow,
 
 using PreviewHost = DisplayTest;
 
-// More than 32767 twips across: the window is still the host's size.
-TEST_F(PreviewHost, TooWideForTwipsIsFilled) {
+// More than 32767 twips across, and over the screen's left edge: the window
+// covers what the screen shows of the host, all of the screen's width.
+TEST_F(PreviewHost, TooWideForTwipsIsFilledWhereItIsSeen) {
   HostWindow host(Display(), {-1000, 100, 2200, 150});
   ASSERT_TRUE(host.Open());
   const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
   ASSERT_TRUE(preview->Started());
-  EXPECT_EQ(host.WaitForChild({2200, 150}, kPreviewAppears), QRect(0, 0, 2200, 150));
+  EXPECT_EQ(host.WaitForChild({1024, 150}, kPreviewAppears), QRect(1000, 0, 1024, 150));
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  const QImage seen = PictureAt({2200, 150}).copy(1000, 0, 1024, 150);
+  EXPECT_LE(MeanDifference(*shot, QRect(0, 100, 1024, 150), seen), 12)
+      << "the picture keeps its place over the whole host";
+}
+
+// The size of a host is the host's to choose: what the preview holds is what
+// the screen can show. Drawn at 30000 x 20000 the window alone would take
+// 2.4 GB.
+TEST_F(PreviewHost, FarLargerThanTheScreenTakesNoMoreMemoryThanTheScreen) {
+  // Its middle on the screen, where the picture holds the globe.
+  const QPoint shown(14488, 9616);
+  HostWindow host(Display(), {-shown.x(), -shown.y(), 30000, 20000});
+  ASSERT_TRUE(host.Open());
+  const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
+  ASSERT_TRUE(preview->Started());
+  ASSERT_EQ(host.WaitForChild({1024, 768}, kPreviewAppears), QRect(shown, QSize(1024, 768)));
+  ASSERT_TRUE(preview->Running());
+  const std::optional<long> peak = preview->PeakMemoryKib();
+  ASSERT_TRUE(peak);
+  EXPECT_LT(*peak, 200 * 1024) << "KiB at most";
+  // That part of the picture stretched to 30000 x 20000 pixels.
+  const QImage picture(QStringLiteral(ORVELLA_ASSETS "/preview.jpg"));
+  QImage seen(1024, 768, QImage::Format_RGB32);
+  for (int y = 0; y < seen.height(); ++y) {
+    for (int x = 0; x < seen.width(); ++x) {
+      seen.setPixel(x, y, picture.pixel((shown.x() + x) * picture.width() / 30000,
+                                        (shown.y() + y) * picture.height() / 20000));
+    }
+  }
+  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  ASSERT_TRUE(shot);
+  EXPECT_LE(MeanDifference(*shot, QRect(0, 0, 1024, 768), seen), 12);
+}
+
+// The root window is no pane: a preview there would cover the whole screen,
+// take no input and never end by itself.
+TEST_F(PreviewHost, OfTheRootWindowEndsAtOnce) {
+  const std::string root = RootWindowId(Display());
+  ASSERT_FALSE(root.empty());
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"/p", root}, {"/p:" + root}}) {
+    const auto preview = StartProgram(Display(), args, TestName());
+    ASSERT_TRUE(preview->Started());
+    EXPECT_EQ(preview->WaitFor(kEndsAtOnce), 0) << testing::PrintToString(args);
+  }
 }
 
 // A preview as large as the screen is still a child window, not a saver: the

@@ -141,12 +141,12 @@ milliseconds Process::CpuTime() {
   return Running() ? CpuTimeInProc(pid_) : cpu_at_end_;
 }
 
-long Process::PeakResidentKb() const {
+std::optional<long> Process::PeakMemoryKib() const {
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
   }
-  return 0;
+  return std::nullopt;
 }
 
 bool Process::HasMapped(const std::string& name) const {

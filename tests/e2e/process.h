@@ -40,8 +40,9 @@ class Process {
   // The processor time it has used, user and system: from /proc while it
   // runs, and what it used in all once it has ended and been waited for.
   milliseconds CpuTime();
-  // The most memory it has held in RAM at once (VmHWM), in kB, while it runs.
-  long PeakResidentKb() const;
+  // The most memory it has held in RAM so far (VmHWM), in KiB; nothing once
+  // it has ended.
+  std::optional<long> PeakMemoryKib() const;
   // Whether a file whose path holds `name` is mapped into it now, such as a
   // library it has loaded.
   bool HasMapped(const std::string& name) const;

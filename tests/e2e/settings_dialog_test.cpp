@@ -37,7 +37,6 @@ constexpr int kClientHeight = 238;
 
 const QRect kFileButton = InBackdrop(1680, 1380, 555, 315);
 const QRect kRepeatField = InBackdrop(1680, 780, 615, 300);
-const QRect kCancelButton = InBackdrop(6660, 3000, 1215, 375);
 const QRect kDataHeading = InBackdrop(4740, 360, 1695, 195);
 
 // The image button's state pictures, as the program has them built in.
@@ -530,6 +529,53 @@ INSTANTIATE_TEST_SUITE_P(Homes, SettingsDialogInstalled,
                          testing::Values(InstalledCase{"WithMusic", true, "Music"},
                                          InstalledCase{"WithoutMusic", false, "."}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A music path in another locale's bytes (Latin-1 here, under UTF-8 or the C
+// locale), as read from the file, goes back as it was: it names the file.
+TEST_F(SettingsDialog, AMusicPathOfAnotherLocaleIsSavedBackByteForByte) {
+  const fs::path music = OutputPath(TestName() + ".music");
+  fs::remove_all(music);
+  fs::create_directories(music);
+  const std::string path = music.string() + "/caf\xE9.wav";
+  std::ofstream(path) << "x";
+  const std::string ini =
+      "[Section]\r\n惑星ﾃﾞｰﾀ= 1\r\nBGM区分= 2\r\nBGMﾘﾋﾟｰﾄ= 0\r\nBGMﾌｧｲﾙ=" + path + "\r\n";
+  Start(ini);
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(Ini(), ini);
+}
+
+// A path longer than the 255 bytes a value holds, typed into the chooser: a
+// message box says so over the dialog, the choice stays the file it was, and
+// Save writes that one.
+TEST_F(SettingsDialog, AChosenPathTooLongToKeepIsToldAndTheChoiceStays) {
+  const fs::path music = OutputPath(TestName() + ".music");
+  fs::remove_all(music);
+  const fs::path deep = music / std::string(200, 'd') / std::string(60, 'e');
+  fs::create_directories(deep);
+  std::ofstream(deep / "Song.mp3") << "x";
+  std::ofstream(music / "First.wav") << "x";
+  const std::string ini = "[Section]\r\n惑星ﾃﾞｰﾀ= 1\r\nBGM区分= 2\r\nBGMﾘﾋﾟｰﾄ= 0\r\nBGMﾌｧｲﾙ=" +
+                          (music / "First.wav").string() + "\r\n";
+  Start(ini);
+
+  ClickOn(kFileButton);
+  std::string chooser;
+  ASSERT_TRUE(WaitForWindow(kChooserTitle, chooser)) << "no window titled ﾌｧｲﾙを開く";
+  SleepFor(milliseconds(700));
+  ASSERT_TRUE(Xdotool(Display(), {"type", "--delay", "2", (deep / "Song.mp3").string()}));
+  ASSERT_TRUE(Xdotool(Display(), {"key", "Return"}));
+  const auto box = WaitForAnotherVisibleWindow(Display(), kDialogTitle, window_, *dialog_);
+  ASSERT_TRUE(box) << "no message box";
+  SleepFor(milliseconds(300));
+  Shot("told");
+  ASSERT_TRUE(Xdotool(Display(), {"key", "Return"}));
+  SleepFor(milliseconds(300));
+  ClickOn(kSaveButton);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+  EXPECT_EQ(Ini(), ini);
+}
 
 }  // namespace
 }  // namespace e2e

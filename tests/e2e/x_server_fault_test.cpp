@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "display_test.h"
 #include "program.h"
 #include "screen.h"
-#include "x11_client.h"
 
 namespace e2e {
 namespace {
@@ -29,8 +29,11 @@ constexpr char kSettings[] = "[Section]\r\n惑星ﾃﾞｰﾀ= 1\r\nBGM区分= 0
 
 enum class Outcome { kCarriesOn, kEnds };
 
-// Stands in the arguments for the root window's id, a host no test holds.
-constexpr char kRootWindow[] = "<root window>";
+// Stands in the arguments for the id of a host window that another program
+// (ImageMagick's display) holds, not the test, whose own connection would
+// end the test with the server.
+constexpr char kHostWindow[] = "<host window>";
+constexpr char kHostTitle[] = "orvella-preview-host";
 
 struct ServerFault {
   const char* name;
@@ -113,7 +116,7 @@ const ServerFault kCases[] = {
      },
      Outcome::kEnds},
     {"DialogWhenKilled", {"/c"}, Kill, Outcome::kEnds},
-    {"PreviewWhenKilled", {"/p", kRootWindow}, Kill, Outcome::kEnds},
+    {"PreviewWhenKilled", {"/p", kHostWindow}, Kill, Outcome::kEnds},
 };
 
 class XServerFault : public DisplayTest, public testing::WithParamInterface<ServerFault> {
@@ -145,14 +148,34 @@ class XServerFault : public DisplayTest, public testing::WithParamInterface<Serv
     EXPECT_EQ(program_->WaitFor(kEndsOnInput), 0);
   }
 
+  // The id of a window of another program, once it shows; empty when none did.
+  std::string HostWindowId() {
+    host_ = std::make_unique<Process>(
+        std::vector<std::string>{"display", "-title", kHostTitle, "-geometry", "+100+100",
+                                 "-size", "200x150", "xc:white"},
+        server_->Env(), OutputPath(TestName() + ".host.log"));
+    std::string id;
+    WaitUntil(milliseconds(5000), [&] {
+      std::istringstream found(RunTool({"xdotool", "search", "--onlyvisible", "--name",
+                                        std::string("^") + kHostTitle + "$"},
+                                       server_->Env(), kToolTimeout)
+                                   .output);
+      return std::getline(found, id) && !id.empty();
+    });
+    return id;
+  }
+
   std::unique_ptr<VirtualDisplay> server_;
+  std::unique_ptr<Process> host_;
   std::unique_ptr<Process> program_;
 };
 
 TEST_P(XServerFault, TheProgramCarriesOnOrEndsAndIsNeverBusy) {
   std::vector<std::string> args = GetParam().args;
   for (std::string& arg : args) {
-    if (arg == kRootWindow) arg = RootWindowId(*server_);
+    if (arg != kHostWindow) continue;
+    arg = HostWindowId();
+    ASSERT_FALSE(arg.empty()) << "no host window";
   }
   const std::string folder = ProgramFolder(TestName());
   std::ofstream(folder + "/Orvella.ini", std::ios::binary) << kSettings;

@@ -67,6 +67,8 @@ class FolderProfile final : public tk::Profile {
                    const tk::Text& file) override {
     return profile_.WriteString(section, key, value, file);
   }
+  tk::Text WriteFailure() const override { return profile_.WriteFailure(); }
+  tk::ValueFit FitOf(const tk::Text& value) const override { return profile_.FitOf(value); }
   bool CanOpenForReading(const tk::Text& path) override {
     const tk::Text folder(Folder().begin(), Folder().end());
     return StaysInside(path) && profile_.CanOpenForReading(folder + u'/' + path);

@@ -53,8 +53,11 @@ class Preview : public testing::Test {
   // Starts the program with the tail, the host window kHost at `host`
   // (none when it is empty).
   Outcome Start(const std::u16string& tail, std::optional<tk::Rect> host = kPane,
-                int twips_per_pixel = 15) {
-    tk::test::Config config{.twips_per_pixel = twips_per_pixel, .command_tail = tail};
+                int twips_per_pixel = 15, std::pair<int, int> screen = {1024, 768}) {
+    tk::test::Config config{.screen_width = screen.first,
+                            .screen_height = screen.second,
+                            .twips_per_pixel = twips_per_pixel,
+                            .command_tail = tail};
     if (host) config.host_windows = {{kHost, *host}};
     sys_ = std::make_unique<TestSystem>(config);
     music_ = std::make_unique<RecordingMusic>(*sys_);
@@ -84,21 +87,24 @@ TEST_F(Preview, SetsUpInItsOrderWithItsArguments) {
   ASSERT_EQ(Start(u"/p 1234"), Outcome::kStillRunning) << "start-up returns, the program lives on";
   const auto calls = sys_->Log().Calls();
   EXPECT_EQ(orvella::testing::Names(calls),
-            (std::vector<std::string>{"FindWindow", "FindWindow", "GetWindowRect", "CreateForm",
-                                      "FormBackColour", "GetWindowLong", "SetWindowLong",
-                                      "SetParent", "FormMove", "ImageMove", "Show",
-                                      "TimerEnabled"}));
-  ASSERT_EQ(calls.size(), 12u);
+            (std::vector<std::string>{"FindWindow", "FindWindow", "GetDesktopWindow",
+                                      "GetWindowRect", "GetDesktopWindow", "GetWindowRect",
+                                      "CreateForm", "FormBackColour", "GetWindowLong",
+                                      "SetWindowLong", "SetParent", "FormMove", "ImageMove",
+                                      "Show", "TimerEnabled"}));
+  ASSERT_EQ(calls.size(), 15u);
   const double self = static_cast<double>(Form().WindowHandle());
   const double style = tk::test::kFormStyle;
-  EXPECT_EQ(Args(calls[2]), (std::vector<double>{1234}));
-  EXPECT_EQ(Args(calls[4]), (std::vector<double>{0}));
-  EXPECT_EQ(Args(calls[5]), (std::vector<double>{self, -16}));
+  EXPECT_EQ(Args(calls[3]), (std::vector<double>{1234}));
+  // The screen, to clip the host to.
+  EXPECT_EQ(Args(calls[5]), (std::vector<double>{double(tk::test::kDesktopWindow)}));
+  EXPECT_EQ(Args(calls[7]), (std::vector<double>{0}));
+  EXPECT_EQ(Args(calls[8]), (std::vector<double>{self, -16}));
   // The style read, with WS_CHILD added.
-  EXPECT_EQ(Args(calls[6]), (std::vector<double>{self, -16, style + 0x40000000}));
-  EXPECT_EQ(Args(calls[7]), (std::vector<double>{self, 1234}));
-  EXPECT_EQ(Args(calls[8]), (std::vector<double>{0, 0, 3000, 2250}));
-  EXPECT_EQ(Args(calls[9]), (std::vector<double>{0, 0, 200, 150}));
+  EXPECT_EQ(Args(calls[9]), (std::vector<double>{self, -16, style + 0x40000000}));
+  EXPECT_EQ(Args(calls[10]), (std::vector<double>{self, 1234}));
+  EXPECT_EQ(Args(calls[11]), (std::vector<double>{0, 0, 3000, 2250}));
+  EXPECT_EQ(Args(calls[12]), (std::vector<double>{0, 0, 200, 150}));
   EXPECT_EQ(sys_->Log().Only(Op::kCreateForm).at(0).text, u"Preview Window");
   EXPECT_TRUE(Form().Design().borderless);
   EXPECT_FALSE(Form().Design().in_taskbar);
@@ -116,14 +122,16 @@ TEST_F(Preview, ReadsNoSettingsAndLeavesTheCursorAndTheMusicAlone) {
   EXPECT_EQ(Form().Pictures().size(), 0u) << "no scene";
 }
 
+// The window covers the part of the host the screen shows, its left, top,
+// width and height in twips of the host; the picture keeps its place over the
+// whole host, in pixels of the window.
 struct FillCase {
   const char* name;
   tk::Rect host;
   int twips_per_pixel;
-  double width_twips;
-  double height_twips;
-  double width;  // of the picture, in pixels
-  double height;
+  std::array<double, 4> window;
+  std::array<double, 4> picture;
+  std::pair<int, int> screen = {4000, 4000};
 };
 
 void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
@@ -132,12 +140,11 @@ class PreviewFills : public Preview, public testing::WithParamInterface<FillCase
 
 TEST_P(PreviewFills, TheHostWithThePictureStretched) {
   const FillCase& c = GetParam();
-  ASSERT_EQ(Start(u"/p 1234", c.host, c.twips_per_pixel), Outcome::kStillRunning);
+  ASSERT_EQ(Start(u"/p 1234", c.host, c.twips_per_pixel, c.screen), Outcome::kStillRunning);
   const auto move = sys_->Log().Only(Op::kFormMove).at(0);
-  EXPECT_EQ((std::array{move[0], move[1], move[2], move[3]}),
-            (std::array{0.0, 0.0, c.width_twips, c.height_twips}));
+  EXPECT_EQ((std::array{move[0], move[1], move[2], move[3]}), c.window);
   EXPECT_EQ((std::array{Image().Left(), Image().Top(), Image().Width(), Image().Height()}),
-            (std::array{0.0, 0.0, c.width, c.height}));
+            c.picture);
   EXPECT_EQ(Image().PictureSize(), (std::pair{152, 112}));
 }
 
@@ -145,14 +152,26 @@ INSTANTIATE_TEST_SUITE_P(
     Hosts, PreviewFills,
     testing::Values(
         // The picture at its own size.
-        FillCase{"picture_size", {40, 60, 192, 172}, 15, 2280, 1680, 152, 112},
-        FillCase{"stretched", {300, 200, 500, 350}, 15, 3000, 2250, 200, 150},
-        FillCase{"at_120_dpi", {0, 0, 200, 150}, 12, 2400, 1800, 200, 150},
-        FillCase{"largest_in_twips", {0, 0, 2184, 2184}, 15, 32760, 32760, 2184, 2184},
+        FillCase{"picture_size", {40, 60, 192, 172}, 15, {0, 0, 2280, 1680}, {0, 0, 152, 112}},
+        FillCase{"stretched", {300, 200, 500, 350}, 15, {0, 0, 3000, 2250}, {0, 0, 200, 150}},
+        FillCase{"at_120_dpi", {0, 0, 200, 150}, 12, {0, 0, 2400, 1800}, {0, 0, 200, 150}},
+        FillCase{"largest_in_twips", {0, 0, 2184, 2184}, 15, {0, 0, 32760, 32760},
+                 {0, 0, 2184, 2184}},
         // Beyond 32767 twips the size is kept whole, not lost.
-        FillCase{"wider_than_twips_hold", {-10, 0, 2190, 150}, 15, 33000, 2250, 2200, 150},
-        FillCase{"taller_than_twips_hold", {0, 0, 200, 3000}, 15, 3000, 45000, 200, 3000},
-        FillCase{"empty", {5, 5, 5, 5}, 15, 0, 0, 0, 0}),
+        FillCase{"wider_than_twips_hold", {10, 0, 2210, 150}, 15, {0, 0, 33000, 2250},
+                 {0, 0, 2200, 150}},
+        FillCase{"taller_than_twips_hold", {0, 0, 200, 3000}, 15, {0, 0, 3000, 45000},
+                 {0, 0, 200, 3000}},
+        FillCase{"empty", {5, 5, 5, 5}, 15, {0, 0, 0, 0}, {0, 0, 0, 0}},
+        // Only what the screen shows of a host is drawn, however large the host.
+        FillCase{"larger_than_the_screen", {0, 0, 30000, 20000}, 15, {0, 0, 15360, 11520},
+                 {0, 0, 30000, 20000}, {1024, 768}},
+        FillCase{"over_the_left_and_top", {-100, -50, 100, 100}, 15, {1500, 750, 1500, 1500},
+                 {-100, -50, 200, 150}, {1024, 768}},
+        FillCase{"over_the_right_and_bottom", {1000, 700, 1200, 850}, 15, {0, 0, 360, 1020},
+                 {0, 0, 200, 150}, {1024, 768}},
+        FillCase{"off_the_screen", {2000, 0, 2200, 150}, 15, {0, 0, 0, 2250},
+                 {0, 0, 200, 150}, {1024, 768}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoWindowCase {
@@ -169,7 +188,8 @@ TEST_P(PreviewOfNoWindow, EndsAtOnce) {
   const NoWindowCase& c = GetParam();
   EXPECT_EQ(Start(c.tail, c.host_exists ? std::optional(kPane) : std::nullopt), Outcome::kEnded);
   const auto calls = orvella::testing::Names(sys_->Log().Calls());
-  EXPECT_EQ(calls, (std::vector<std::string>{"FindWindow", "FindWindow", "GetWindowRect", "End"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"FindWindow", "FindWindow", "GetDesktopWindow",
+                                              "GetWindowRect", "End"}));
   EXPECT_EQ(sys_->LastForm(), nullptr);
 }
 
@@ -183,19 +203,35 @@ INSTANTIATE_TEST_SUITE_P(
                     NoWindowCase{"beyond_32_bits", u"/p 4294968530", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The desktop is no pane: a preview there would cover the whole screen, take
+// no input and never end.
+TEST_F(Preview, OfTheDesktopEndsAtOnce) {
+  EXPECT_EQ(Start(u"/p " + std::u16string(u"1")), Outcome::kEnded);
+  EXPECT_EQ(orvella::testing::Names(sys_->Log().Calls()),
+            (std::vector<std::string>{"FindWindow", "FindWindow", "GetDesktopWindow", "End"}));
+  EXPECT_EQ(sys_->LastForm(), nullptr);
+}
+
 TEST_F(Preview, FollowsAHostThatIsResized) {
   ASSERT_EQ(Start(u"/p 1234"), Outcome::kStillRunning);
   sys_->Windows().ResizeHost(kHost, {0, 0, 300, 200});
   NextTick();
   EXPECT_EQ(Described(sys_->Log().Only({Op::kGetWindowRect, Op::kFormMove, Op::kImageMove})),
-            (std::vector<std::string>{"GetWindowRect(1234)", "FormMove(0, 0, 4500, 3000)",
-                                      "ImageMove(0, 0, 300, 200)"}));
+            (std::vector<std::string>{"GetWindowRect(1234)", "GetWindowRect(1)",
+                                      "FormMove(0, 0, 4500, 3000)", "ImageMove(0, 0, 300, 200)"}));
 
   // Moved, not resized: the window stays where it is in the host.
   sys_->Windows().ResizeHost(kHost, {50, 70, 350, 270});
   NextTick();
   EXPECT_EQ(Described(sys_->Log().Only({Op::kGetWindowRect, Op::kFormMove, Op::kImageMove})),
-            (std::vector<std::string>{"GetWindowRect(1234)"}));
+            (std::vector<std::string>{"GetWindowRect(1234)", "GetWindowRect(1)"}));
+
+  // Moved half off the screen: the window shrinks to what is seen, the
+  // picture stays put over the host.
+  sys_->Windows().ResizeHost(kHost, {874, 70, 1174, 270});
+  NextTick();
+  EXPECT_EQ(Described(sys_->Log().Only({Op::kFormMove, Op::kImageMove})),
+            (std::vector<std::string>{"FormMove(0, 0, 2250, 3000)", "ImageMove(0, 0, 300, 200)"}));
 }
 
 TEST_F(Preview, UnloadsWhenTheHostIsGoneAndPostsItselfAClose) {

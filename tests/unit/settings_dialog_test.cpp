@@ -416,6 +416,75 @@ TEST(SettingsDialog, ChoicesThenSaveWriteWhatWasChosen) {
   EXPECT_EQ(Writes(cd)[3][3], u"/music/b.wav");
 }
 
+// A Save that cannot write tells the user, in the dialog's language, with the
+// file's path and the system's reason, and leaves the dialog open; the write
+// that failed is the last one tried.
+TEST(SettingsDialog, AFailedSaveIsToldAndTheDialogStaysOpen) {
+  for (const std::size_t failing : {0u, 1u, 2u, 3u}) {
+    SCOPED_TRACE(testing::Message() << "write " << failing << " fails");
+    Dialog d(Loaded(1, 2, 0, u"/m/a.mp3"));
+    d.sys.PrivateProfile().FailWritesFrom(failing, u"No space left on device");
+    d.Show([&d] { d.Click(u"設定"); });
+    EXPECT_FALSE(d.closed);
+    EXPECT_EQ(d.sys.Log().Count(Op::kDialogUnload), 0u);
+    EXPECT_EQ(Writes(d).size(), failing);
+    ASSERT_EQ(d.sys.Dialogs().MessageBoxes().size(), 1u);
+    const auto& box = d.sys.Dialogs().MessageBoxes()[0];
+    EXPECT_EQ(box.owner, d.Form().WindowHandle());
+    EXPECT_EQ(box.caption, u"Orvellaの設定");
+    EXPECT_EQ(box.text, tk::Text(u"設定を保存できませんでした。\n\n") + kIni +
+                            u"\nNo space left on device");
+    EXPECT_EQ(box.type, 0x30u) << "MB_OK | MB_ICONEXCLAMATION";
+  }
+}
+
+TEST(SettingsDialog, AfterAFailedSaveCancelStillCloses) {
+  Dialog d(Loaded(1, 0));
+  d.sys.PrivateProfile().FailWritesFrom(0, u"Permission denied");
+  d.Show([&d] {
+    d.Click(u"設定");
+    d.Click(u"ｷｬﾝｾﾙ");
+  });
+  EXPECT_TRUE(d.closed);
+  EXPECT_EQ(orvella::testing::Names(d.sys.Log().Only({Op::kMessageBox, Op::kDialogUnload})),
+            (std::vector<std::string>{"MessageBox", "DialogUnload"}));
+}
+
+// A chosen path the settings file cannot hold as it is would be lost at Save
+// or read back as another file: the user is told and the choice stays.
+TEST(SettingsDialog, AChosenFileTheSettingsCannotHoldIsToldAndNotTaken) {
+  struct Case {
+    tk::ValueFit fit;
+    const char16_t* why;
+  } cases[] = {
+      {tk::ValueFit::kTooLong, u"ﾊﾟｽが長すぎます (255ﾊﾞｲﾄまで)。"},
+      {tk::ValueFit::kNotInCodePage, u"ﾊﾟｽにこのｼｽﾃﾑの文字ｺｰﾄﾞにない文字があります。"},
+      {tk::ValueFit::kBreaksLine, u"ﾊﾟｽに改行があります。"},
+  };
+  const tk::Text chosen = u"/music/" + tk::Text(300, u'x') + u".mp3";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fit " << static_cast<int>(c.fit));
+    Dialog d(Loaded(1, 2, 0, u"/m/a.mp3"));
+    d.settings.BgmDir = u"/m";
+    d.sys.Dialogs().chosen_file = chosen;
+    d.sys.PrivateProfile().SetFit(chosen, c.fit);
+    d.Show([&d] {
+      d.Click(u"...");
+      d.Click(u"設定");
+    });
+    ASSERT_EQ(d.sys.Dialogs().MessageBoxes().size(), 1u);
+    const auto& box = d.sys.Dialogs().MessageBoxes()[0];
+    EXPECT_EQ(box.owner, d.Form().WindowHandle());
+    EXPECT_EQ(box.caption, u"Orvellaの設定");
+    EXPECT_EQ(box.text, u"このﾌｧｲﾙは設定に保存できません。\n\n" + chosen + u"\n" + c.why);
+    EXPECT_EQ(box.type, 0x30u);
+    EXPECT_EQ(d.FileLabel().Caption(), u"/m/a.mp3");
+    EXPECT_EQ(d.settings.BgmDir, u"/m");
+    ASSERT_EQ(Writes(d).size(), 4u) << "Save goes on with the file it had";
+    EXPECT_EQ(Writes(d)[3][3], u"/m/a.mp3");
+  }
+}
+
 TEST(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
   for (const bool close_box : {false, true}) {
     Dialog d(Loaded(1, 0));
@@ -444,7 +513,8 @@ TEST(SettingsDialog, TheFileChooserStartsInTheMusicFolderAndTakesThePick) {
   EXPECT_EQ(r.owner, d.Form().WindowHandle());
   EXPECT_EQ(r.filter_description, u"BGMﾌｧｲﾙ (MP3 WAV)");
   EXPECT_EQ(r.filter_pattern, u"*.MP3;*.WAV");
-  EXPECT_EQ(r.file_buffer_size, 255);
+  // Room for any path, so that one too long to keep is told about, not lost.
+  EXPECT_EQ(r.file_buffer_size, 32768);
   EXPECT_EQ(r.title_buffer_size, 255);
   EXPECT_EQ(r.initial_folder, u"/m");
   EXPECT_EQ(r.title, u"ﾌｧｲﾙを開く");

@@ -263,10 +263,82 @@ TEST_F(WineDialog, SavesTheMusicFileChosenInTheSystemsFileChooser) {
   ASSERT_TRUE(ClickOn(Display(), *origin, kSave));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
 
+  // Without a file beside the program, the user's own.
   const std::string chosen = WindowsPath(folder) + "\\\x8B\xC8.mp3";
-  EXPECT_EQ(SettingsLines(folder / "Orvella.ini"),
+  EXPECT_EQ(SettingsLines(UsersSettingsFolder() / "Orvella.ini"),
             (std::vector<std::string>{"[Section]", kDataKey + "=1", kKindKey + "=2",
                                       kRepeatKey + "=0", kFileKey + "=" + chosen}));
+}
+
+// A saver installed where a standard user may not write (System32) keeps
+// the settings in the user's own roaming folder, which the first Save makes;
+// nothing lands beside the program.
+TEST_F(WineDialog, WithoutAFileBesideTheProgramSaveWritesTheUsersOwn) {
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, "");
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+  ASSERT_FALSE(fs::exists(UsersSettingsFolder()));
+  ASSERT_TRUE(ClickOn(Display(), *origin, kDataOff));
+  e2e::SleepFor(kClickSettles);
+  ASSERT_TRUE(ClickOn(Display(), *origin, kSave));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
+  EXPECT_EQ(SettingsLines(UsersSettingsFolder() / "Orvella.ini"),
+            (std::vector<std::string>{"[Section]", kDataKey + "=0", kKindKey + "=0",
+                                      kRepeatKey + "=0", kFileKey + "="}));
+  EXPECT_FALSE(fs::exists(SaverFolder(0) / "Orvella.ini"));
+
+  // The next start reads them there.
+  const std::optional<HelperRun> again = StartDialog({"/c"}, "");
+  ASSERT_TRUE(again.has_value());
+  const std::optional<e2e::Point> moved = ContainerOrigin(again->output);
+  ASSERT_TRUE(moved.has_value()) << again->output;
+  const std::optional<QImage> shot = Shot();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(Shows(*shot, *moved, {"the chosen mark at なし of the data", 382, 58,
+                                    QColor(36, 96, 224)}));
+  EXPECT_EQ(RunHelper("dialog_probe", {"close"}).exit_code, 0);
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
+}
+
+// The visible windows titled so, as X sees them.
+std::size_t VisibleWindowsTitled(const e2e::VirtualDisplay& display, const char* title) {
+  std::istringstream found(e2e::RunTool({"xdotool", "search", "--onlyvisible", "--name", title},
+                                        display.Env(), milliseconds(5000))
+                               .output);
+  std::size_t count = 0;
+  for (std::string id; std::getline(found, id);) count += id.empty() ? 0 : 1;
+  return count;
+}
+
+// A Save that cannot write tells why in a message box over the dialog,
+// which stays open for Cancel. Here a folder holds the file's place in the
+// user's settings folder (a read-only file would not do: Wine run by root
+// writes it all the same); it stays as it was.
+TEST_F(WineDialog, AFailedSaveIsToldAndTheDialogStaysOpen) {
+  const fs::path ini = UsersSettingsFolder() / "Orvella.ini";
+  fs::create_directories(ini);
+  const std::optional<HelperRun> probe = StartDialog({"/c"}, "");
+  ASSERT_TRUE(probe.has_value());
+  const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
+  ASSERT_TRUE(origin.has_value()) << probe->output;
+
+  ASSERT_TRUE(ClickOn(Display(), *origin, kDataOff));
+  e2e::SleepFor(kClickSettles);
+  ASSERT_TRUE(ClickOn(Display(), *origin, kSave));
+  EXPECT_TRUE(e2e::WaitUntil(milliseconds(5000), [&] {
+    return VisibleWindowsTitled(Display(), "^Orvellaの設定$") == 2;
+  })) << "no message box beside the dialog";
+  e2e::SleepFor(kClickSettles);
+  ASSERT_TRUE(Shot());
+  EXPECT_FALSE(dialog_->WaitFor(milliseconds(0))) << "the dialog closed";
+  ASSERT_TRUE(e2e::Xdotool(Display(), {"key", "Return"}));
+  e2e::SleepFor(kClickSettles);
+  ASSERT_TRUE(ClickOn(Display(), *origin, kCancel));
+  EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
+  EXPECT_TRUE(fs::is_directory(ini));
+  EXPECT_TRUE(fs::is_empty(ini));
+  EXPECT_FALSE(fs::exists(SaverFolder(0) / "Orvella.ini"));
 }
 
 // Enter and Escape are 設定's and ｷｬﾝｾﾙ's clicks, through the dialog

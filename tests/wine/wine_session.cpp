@@ -79,6 +79,14 @@ fs::path WineSession::NewFolder(const std::string& name) const {
   return folder;
 }
 
+// The one user of the prefix besides Public, whatever name Wine gave it.
+fs::path WineSession::RoamingAppData() const {
+  for (const auto& user : fs::directory_iterator(root_ / "prefix" / "drive_c" / "users")) {
+    if (user.path().filename() != "Public") return user.path() / "AppData" / "Roaming";
+  }
+  return {};
+}
+
 std::string WineSession::Prepare() {
   if (const std::string missing = MissingWineTools(); !missing.empty()) {
     tools_missing_ = true;

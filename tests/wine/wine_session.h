@@ -33,6 +33,9 @@ class WineSession : public testing::Environment {
   const e2e::EnvOverrides& Env() const { return env_; }
   // A fresh folder for one test's files.
   std::filesystem::path NewFolder(const std::string& name) const;
+  // The Wine user's roaming application data folder, where the program keeps
+  // its settings when there are none beside it.
+  std::filesystem::path RoamingAppData() const;
 
  private:
   std::string Prepare();

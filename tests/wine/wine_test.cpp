@@ -49,6 +49,7 @@ void WineTest::SetUp() {
     }
     FAIL() << "no Wine session: " << session->Problem();
   }
+  fs::remove_all(UsersSettingsFolder());
   // The pointer rests in the middle of the screen, where every saver's window
   // appears under it: without a window manager the keyboard follows it there.
   ASSERT_TRUE(e2e::Xdotool(Display(), {"mousemove", "512", "384"}));
@@ -62,6 +63,10 @@ void WineTest::TearDown() {
   if (NoSaverWindowWithin(kWindowsGone)) return;
   ADD_FAILURE() << "a saver window outlived its process; ending all of Wine";
   e2e::RunTool({"wineserver", "-k"}, WineSession::Current()->Env(), kWindowsGone);
+}
+
+fs::path WineTest::UsersSettingsFolder() {
+  return WineSession::Current()->RoamingAppData() / "Orvella";
 }
 
 std::string WineTest::TestName() {

@@ -45,8 +45,12 @@ class WineTest : public testing::Test {
   // Where the index-th saver of this run of the test writes its standard
   // output and error, Wine's own messages among them.
   static std::string SaverLog(std::size_t index);
-  // The folder of the index-th saver's copy, where its settings file lives.
+  // The folder of the index-th saver's copy, where its settings file lives
+  // when the test put one there.
   const std::filesystem::path& SaverFolder(std::size_t index) const { return folders_.at(index); }
+  // Where the settings live without a file beside the program; each test
+  // starts without it.
+  static std::filesystem::path UsersSettingsFolder();
 
   // Takes screenshots until one is `wanted` or the time is up; returns the
   // last one taken, if any could be.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "toolkit/posix/atomic_file.h"
@@ -27,6 +28,15 @@ std::string_view UpToNul(std::string_view value) { return value.substr(0, value.
 
 bool BreaksLine(std::string_view bytes) {
   return bytes.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// What sits at the path when it is no file to read: errno of the open when
+// that failed, or what the path is instead of a regular file.
+int WhyUnusable(const std::string& path, int open_error) {
+  if (open_error != 0) return open_error;
+  struct stat status;
+  if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return EISDIR;
+  return ENOTSUP;
 }
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -52,12 +62,6 @@ Text CutCountingStandIns(const CodePage& code_page, const Text& value) {
   return cut;
 }
 
-// errno tells the caller why, as it does after a failed system call.
-bool Refuse(int error) {
-  errno = error;
-  return false;
-}
-
 }  // namespace
 
 PosixProfile::PosixProfile() : PosixProfile(CodePage::OfLocale()) {}
@@ -78,16 +82,19 @@ Text PosixProfile::ReadString(const Text& section, const Text& key, const Text& 
   const IniDocument document(std::move(text.bytes), names.Leads());
   const auto value = document.Find(*section_bytes, *key_bytes);
   if (!value) return {};
-  if (&names == &code_page_) return code_page_.Decode(AsBufferHolds(UpToNul(*value)));
+  // A value in the code page comes back byte for byte, text of another locale
+  // (a path, say) included, so that writing it back leaves it as it was.
+  if (&names == &code_page_) return code_page_.DecodePath(AsBufferHolds(UpToNul(*value)));
   return CutInCodePage(utf8_.Decode(UpToNul(*value)));
 }
 
 bool PosixProfile::WriteString(const Text& section, const Text& key, const Text& value,
                                const Text& file) {
   const auto path = PathBytes(file);
-  if (!path) return Refuse(EILSEQ);
+  if (!path) return Refuse(file.empty() ? ENOENT : EILSEQ);
+  errno = 0;
   FileContents contents = ReadFileBytes(*path);
-  if (contents.state == FileState::kUnusable) return Refuse(EACCES);
+  if (contents.state == FileState::kUnusable) return Refuse(WhyUnusable(*path, errno));
   if (!contents.complete) return Refuse(EFBIG);
   FileText text = TextOfFile(contents.bytes);
   // Damaged UTF-16 would not come back as it was in the lines left alone.
@@ -95,7 +102,9 @@ bool PosixProfile::WriteString(const Text& section, const Text& key, const Text&
   const CodePage& names = NamesIn(text);
   const auto section_bytes = names.Encode(section);
   const auto key_bytes = names.Encode(key);
-  const auto value_bytes = names.Encode(value);
+  // The bytes of a value read from a file in the code page go back as they
+  // came; UTF-8 and UTF-16 have room for text only.
+  const auto value_bytes = &names == &code_page_ ? names.EncodePath(value) : names.Encode(value);
   if (!section_bytes || !key_bytes || !value_bytes) return Refuse(EILSEQ);
   if (BreaksLine(*section_bytes) || BreaksLine(*key_bytes) || BreaksLine(*value_bytes)) {
     return Refuse(EINVAL);
@@ -104,6 +113,22 @@ bool PosixProfile::WriteString(const Text& section, const Text& key, const Text&
   document.Set(*section_bytes, *key_bytes, *value_bytes);
   const ReplaceResult replaced = ReplaceFile(*path, FileOfText({text.form, document.Bytes()}));
   return replaced || Refuse(replaced.error);
+}
+
+// errno says why as well, as it does after a failed system call.
+bool PosixProfile::Refuse(int error) {
+  write_error_ = error;
+  errno = error;
+  return false;
+}
+
+Text PosixProfile::WriteFailure() const { return code_page_.Decode(std::strerror(write_error_)); }
+
+ValueFit PosixProfile::FitOf(const Text& value) const {
+  const auto bytes = code_page_.EncodePath(value);
+  if (!bytes) return ValueFit::kNotInCodePage;
+  if (BreaksLine(*bytes)) return ValueFit::kBreaksLine;
+  return bytes->size() > kValueBytes ? ValueFit::kTooLong : ValueFit::kFits;
 }
 
 bool PosixProfile::CanOpenForReading(const Text& path) {

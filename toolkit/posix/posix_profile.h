@@ -31,9 +31,14 @@ class PosixProfile final : public Profile {
   // the file cannot hold, EINVAL for a line break.
   bool WriteString(const Text& section, const Text& key, const Text& value,
                    const Text& file) override;
+  // The C library's text for the error, in the locale's language.
+  Text WriteFailure() const override;
+  ValueFit FitOf(const Text& value) const override;
   bool CanOpenForReading(const Text& path) override;
 
  private:
+  // Keeps why the write failed, as an errno value, and returns false.
+  bool Refuse(int error);
   std::optional<std::string> PathBytes(const Text& path) const;
   // The code page a file's names and values are in.
   const CodePage& NamesIn(const FileText& text) const;
@@ -41,6 +46,7 @@ class PosixProfile final : public Profile {
 
   CodePage code_page_;
   CodePage utf8_;
+  int write_error_ = 0;
 };
 
 }  // namespace tk::posix

@@ -21,6 +21,8 @@ class SettingsProfile final : public Profile {
   }
   bool WriteString(const Text& section, const Text& key, const Text& value,
                    const Text& file) override;
+  Text WriteFailure() const override { return profile_.WriteFailure(); }
+  ValueFit FitOf(const Text& value) const override { return profile_.FitOf(value); }
   bool CanOpenForReading(const Text& path) override { return profile_.CanOpenForReading(path); }
 
  private:

@@ -6,8 +6,10 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
+#include <QMessageBox>
 #include <QUrl>
 
+#include "toolkit/qt/dialog_font.h"
 #include "toolkit/qt/open_file_dialog.h"
 #include "toolkit/qt/qt_translations.h"
 #include "toolkit/qt/text.h"
@@ -97,6 +99,18 @@ std::int64_t QtDialogSystem::ShellExecute(Hwnd /*owner*/, const Text& operation,
   if (operation != u"open") return kSeErrNoAssoc;
   const QUrl url = QUrl::fromUserInput(ToQString(file));
   return QDesktopServices::openUrl(url) ? kShellExecuted : kSeErrNoAssoc;
+}
+
+int QtDialogSystem::MessageBoxA(Hwnd owner, const Text& text, const Text& caption,
+                                unsigned type) {
+  const QMessageBox::Icon icon = (type & kMbIconExclamation) == kMbIconExclamation
+                                     ? QMessageBox::Warning
+                                     : QMessageBox::NoIcon;
+  QMessageBox box(icon, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                  handles_.Widget(owner));
+  box.setFont(DialogFont({.name = u"MS UI Gothic", .point_size = 9, .japanese_charset = true}));
+  box.exec();
+  return kIdOk;
 }
 
 void QtDialogSystem::SetMousePointer(MousePointer pointer) {

@@ -35,6 +35,9 @@ class QtDialogSystem final : public DialogSystem {
   std::int64_t ShellExecute(Hwnd owner, const Text& operation, const Text& file,
                             const Text& parameters, const Text& folder, int show) override;
   void SetMousePointer(MousePointer pointer) override;
+  // Qt's message box, modal over the owner, in the font Japanese Windows
+  // shows its messages in; the exclamation mark is Qt's warning icon.
+  int MessageBoxA(Hwnd owner, const Text& text, const Text& caption, unsigned type) override;
 
   // What the program's closes from outside reach, as they reach its forms.
   void CloseForms();

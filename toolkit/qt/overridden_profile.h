@@ -26,6 +26,8 @@ class OverriddenProfile final : public Profile {
                    const Text& file) override {
     return file_.WriteString(section, key, value, file);
   }
+  Text WriteFailure() const override { return file_.WriteFailure(); }
+  ValueFit FitOf(const Text& value) const override { return file_.FitOf(value); }
   bool CanOpenForReading(const Text& path) override { return file_.CanOpenForReading(path); }
 
  private:

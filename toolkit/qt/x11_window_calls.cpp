@@ -42,6 +42,18 @@ auto Geometry(xcb_connection_t* connection, Hwnd window) {
 
 }  // namespace
 
+// The screen DISPLAY names, as the connection was opened on it.
+Hwnd X11WindowCalls::GetDesktopWindow() {
+  if (!connection_) return 0;
+  char* host = nullptr;
+  int display = 0;
+  int screen = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen) != 0) std::free(host);
+  xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+  for (; roots.rem > 0 && screen > 0; --screen) xcb_screen_next(&roots);
+  return roots.rem > 0 ? static_cast<Hwnd>(roots.data->root) : 0;
+}
+
 // The area inside the window's X border, which is where its children go.
 bool X11WindowCalls::GetWindowRect(Hwnd window, Rect& rect) {
   const auto geometry = Geometry(connection_, window);

@@ -24,6 +24,8 @@ class X11WindowCalls final : public WindowCalls {
   X11WindowCalls(Handles& handles, xcb_connection_t* connection)
       : handles_(handles), connection_(connection) {}
 
+  // The root window of the program's screen; 0 off X11.
+  Hwnd GetDesktopWindow() override;
   bool GetWindowRect(Hwnd window, Rect& rect) override;
   std::int32_t GetWindowLongA(Hwnd window, int index) override;
   std::int32_t SetWindowLongA(Hwnd window, int index, std::int32_t value) override;

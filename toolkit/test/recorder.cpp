@@ -43,6 +43,8 @@ const char* NameOf(Op op) {
     case Op::kSetParent: return "SetParent";
     case Op::kPostMessage: return "PostMessage";
     case Op::kImageMove: return "ImageMove";
+    case Op::kGetDesktopWindow: return "GetDesktopWindow";
+    case Op::kMessageBox: return "MessageBox";
     case Op::kRnd: return "Rnd";
     case Op::kMciSendString: return "MciSendString";
     case Op::kMciGetErrorString: return "MciGetErrorString";

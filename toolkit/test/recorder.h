@@ -44,6 +44,7 @@ enum class Op {
   kSetWindowRgn,
   kSetWindowPos,
   // The window calls of a program inside another program's window.
+  kGetDesktopWindow,
   kGetWindowRect,
   kGetWindowLong,
   kSetWindowLong,
@@ -68,6 +69,7 @@ enum class Op {
   kDrawAnimatedRects,
   kGetOpenFileName,
   kShellExecute,
+  kMessageBox,
   kMousePointer,
   kSurfaceClear,
   kGradientFill,

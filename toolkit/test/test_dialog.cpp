@@ -270,6 +270,14 @@ std::int64_t TestDialogSystem::ShellExecute(Hwnd owner, const Text& operation, c
   return 42;
 }
 
+// The user reads it and presses OK at once.
+int TestDialogSystem::MessageBoxA(Hwnd owner, const Text& text, const Text& caption,
+                                  unsigned type) {
+  sys_.Log().Add(Op::kMessageBox, {double(owner), double(type)}, caption);
+  message_boxes_.push_back({owner, text, caption, type});
+  return kIdOk;
+}
+
 void TestDialogSystem::SetMousePointer(MousePointer pointer) {
   mouse_pointer_ = pointer;
   sys_.Log().Add(Op::kMousePointer, {double(static_cast<int>(pointer))});

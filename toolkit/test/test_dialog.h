@@ -228,6 +228,7 @@ class TestDialogSystem final : public DialogSystem {
   std::int64_t ShellExecute(Hwnd owner, const Text& operation, const Text& file,
                             const Text& parameters, const Text& folder, int show) override;
   void SetMousePointer(MousePointer pointer) override;
+  int MessageBoxA(Hwnd owner, const Text& text, const Text& caption, unsigned type) override;
 
   // --- The screen as the test makes it ---
   // Where the pointer is; nothing makes GetCursorPos fail.
@@ -242,6 +243,13 @@ class TestDialogSystem final : public DialogSystem {
   // The loaded dialog form titled so, or 0.
   Hwnd FindForm(const Text& title) const;
   const std::vector<OpenFileRequest>& FileRequests() const { return file_requests_; }
+  struct MessageBoxShown {
+    Hwnd owner = 0;
+    Text text;
+    Text caption;
+    unsigned type = 0;
+  };
+  const std::vector<MessageBoxShown>& MessageBoxes() const { return message_boxes_; }
   MousePointer Pointer() const { return mouse_pointer_; }
   // Every timer of the dialogs' controls, for the yield to tick.
   std::vector<TestTimer*> Timers() const;
@@ -252,6 +260,7 @@ class TestDialogSystem final : public DialogSystem {
   std::vector<std::unique_ptr<TestDialogForm>> forms_;
   std::vector<std::unique_ptr<TestTimer>> timers_;
   std::vector<OpenFileRequest> file_requests_;
+  std::vector<MessageBoxShown> message_boxes_;
   MousePointer mouse_pointer_ = MousePointer::kDefault;
 };
 

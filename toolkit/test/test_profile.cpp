@@ -15,9 +15,15 @@ Text TestProfile::ReadString(const Text& section, const Text& key, const Text& f
 
 bool TestProfile::WriteString(const Text& section, const Text& key, const Text& value,
                               const Text& file) {
+  if (attempts_++ >= fail_from_) return false;
   writes_.push_back({file, section, key, value});
   Set(file, section, key, value);
   return true;
+}
+
+ValueFit TestProfile::FitOf(const Text& value) const {
+  const auto fit = fits_.find(value);
+  return fit == fits_.end() ? ValueFit::kFits : fit->second;
 }
 
 }  // namespace tk::test

@@ -5,6 +5,7 @@
 namespace tk::test {
 
 TestSystem::TestSystem(Config config) : config_(std::move(config)) {
+  windows_.AddHost({kDesktopWindow, {0, 0, config_.screen_width, config_.screen_height}});
   for (const HostWindow& host : config_.host_windows) windows_.AddHost(host);
 }
 TestSystem::~TestSystem() = default;

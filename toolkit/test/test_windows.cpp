@@ -1,12 +1,6 @@
 #include "toolkit/test/test_windows.h"
 
 namespace tk::test {
-namespace {
-
-// The handle SetParent reports as the previous parent of a top-level window.
-constexpr Hwnd kDesktop = 1;
-
-}  // namespace
 
 void TestWindows::ResizeHost(Hwnd handle, const Rect& rect) {
   if (hosts_.contains(handle)) hosts_[handle] = rect;
@@ -15,6 +9,11 @@ void TestWindows::ResizeHost(Hwnd handle, const Rect& rect) {
 Hwnd TestWindows::ParentOf(Hwnd child) const {
   const auto parent = parents_.find(child);
   return parent == parents_.end() ? 0 : parent->second;
+}
+
+Hwnd TestWindows::GetDesktopWindow() {
+  log_.Add(Op::kGetDesktopWindow, {});
+  return kDesktopWindow;
 }
 
 bool TestWindows::GetWindowRect(Hwnd window, Rect& rect) {
@@ -45,7 +44,7 @@ Hwnd TestWindows::SetParent(Hwnd child, Hwnd parent) {
   if (!styles_.contains(child) || !hosts_.contains(parent)) return 0;
   const Hwnd previous = ParentOf(child);
   parents_[child] = parent;
-  return previous ? previous : kDesktop;
+  return previous ? previous : kDesktopWindow;
 }
 
 bool TestWindows::PostMessageA(Hwnd window, unsigned message, std::uintptr_t wparam,

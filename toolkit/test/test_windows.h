@@ -20,6 +20,10 @@ struct HostWindow {
 // its Windows bits: WS_POPUP | WS_CLIPCHILDREN.
 constexpr std::int32_t kFormStyle = static_cast<std::int32_t>(0x82000000u);
 
+// The desktop window's handle, which SetParent also reports as the previous
+// parent of a top-level window.
+constexpr Hwnd kDesktopWindow = 1;
+
 class TestWindows final : public WindowCalls {
  public:
   explicit TestWindows(Recorder& log) : log_(log) {}
@@ -36,6 +40,7 @@ class TestWindows final : public WindowCalls {
   Hwnd ParentOf(Hwnd child) const;
 
   // --- WindowCalls ---
+  Hwnd GetDesktopWindow() override;
   bool GetWindowRect(Hwnd window, Rect& rect) override;
   std::int32_t GetWindowLongA(Hwnd window, int index) override;
   std::int32_t SetWindowLongA(Hwnd window, int index, std::int32_t value) override;

@@ -3,6 +3,7 @@
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/mouse_pointer.h"
 #include "toolkit/win32/shell_calls.h"
+#include "toolkit/win32/text.h"
 
 namespace tk::win32 {
 namespace {
@@ -52,5 +53,11 @@ std::int64_t Win32DialogSystem::ShellExecute(Hwnd owner, const Text& operation, 
 }
 
 void Win32DialogSystem::SetMousePointer(MousePointer pointer) { SetApplicationPointer(pointer); }
+
+int Win32DialogSystem::MessageBoxA(Hwnd owner, const Text& text, const Text& caption,
+                                   unsigned type) {
+  return ::MessageBoxA(FromHandle<HWND>(owner), ToAnsi(text).c_str(), ToAnsi(caption).c_str(),
+                       type);
+}
 
 }  // namespace tk::win32

@@ -25,6 +25,7 @@ class Win32DialogSystem final : public DialogSystem {
   std::int64_t ShellExecute(Hwnd owner, const Text& operation, const Text& file,
                             const Text& parameters, const Text& folder, int show) override;
   void SetMousePointer(MousePointer pointer) override;
+  int MessageBoxA(Hwnd owner, const Text& text, const Text& caption, unsigned type) override;
 
  private:
   TwipsPerPixel twips_;

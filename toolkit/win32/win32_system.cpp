@@ -9,6 +9,7 @@
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/input.h"
 #include "toolkit/win32/module_folder.h"
+#include "toolkit/win32/settings_folder.h"
 #include "toolkit/win32/text.h"
 
 namespace tk::win32 {
@@ -62,8 +63,9 @@ std::int64_t CounterFrequency() {
 }  // namespace
 
 Win32System::Win32System(Text command_tail)
-    : twips_(ScreenTwips()),
-      app_folder_(ModuleFolder(ModulePath())),
+    : app_folder_(ModuleFolder(ModulePath())),
+      settings_folder_(win32::SettingsFolder(app_folder_)),
+      twips_(ScreenTwips()),
       command_tail_(std::move(command_tail)) {
   timeBeginPeriod(kTimerResolutionMs);
 }

@@ -36,6 +36,7 @@ class Win32System final : public System {
   Profile& PrivateProfile() override { return profile_; }
 
   Text AppFolder() const override { return app_folder_; }
+  Text SettingsFolder() const override { return settings_folder_; }
   Text CommandTail() const override { return command_tail_; }
 
   void DoEvents() override;
@@ -57,13 +58,15 @@ class Win32System final : public System {
  private:
   void PreviewKey(const MSG& message);
 
+  // Before the profile, which makes the settings folder.
+  Text app_folder_;
+  Text settings_folder_;
   BoxRegistry boxes_;
   Win32Gdi gdi_{boxes_};
-  Win32Profile profile_;
+  Win32Profile profile_{settings_folder_};
   Win32WindowCalls windows_;
   TwipsPerPixel twips_;
   Win32DialogSystem dialogs_{twips_};
-  Text app_folder_;
   Text command_tail_;
   std::vector<std::unique_ptr<Win32Form>> forms_;
   std::mt19937 random_;

@@ -4,7 +4,16 @@
 
 namespace tk::win32 {
 
+Hwnd Win32WindowCalls::GetDesktopWindow() { return ToHandle(::GetDesktopWindow()); }
+
 bool Win32WindowCalls::GetWindowRect(Hwnd window, Rect& rect) {
+  if (FromHandle<HWND>(window) == ::GetDesktopWindow()) {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    rect = {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+            top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    return true;
+  }
   RECT got;
   if (!::GetWindowRect(FromHandle<HWND>(window), &got)) return false;
   rect = {got.left, got.top, got.right, got.bottom};

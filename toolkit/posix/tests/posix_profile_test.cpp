@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -24,10 +25,21 @@ using testing::ReadBytes;
 using testing::TempFolder;
 using testing::Utf16File;
 using testing::Widen;
+
+// A byte that makes no character of the code page, as a path holds it.
+constexpr char16_t Escaped(unsigned char byte) { return static_cast<char16_t>(0xDC00 + byte); }
 using testing::WriteBytes;
 
 constexpr char kBgmKindSjis[] = "BGM\x8B\xE6\x95\xAA";  // BGM区分
 constexpr char kBgmKindUtf8[] = "BGM\xE5\x8C\xBA\xE5\x88\x86";
+
+// A value's bytes in the file, and the text a profile reads of them.
+struct ValueCase {
+  const char* name;
+  PosixProfile& profile;
+  std::string value;
+  Text read;
+};
 
 class PosixProfileTest : public ::testing::Test {
  protected:
@@ -84,17 +96,13 @@ TEST_F(PosixProfileTest, AValueThatWouldBreakTheLayoutIsNotWritten) {
 
 TEST_F(PosixProfileTest, ValuesAreCutToTheFirst255Bytes) {
   const std::string a254(254, 'a');
-  struct Case {
-    const char* name;
-    PosixProfile& profile;
-    std::string value;
-    Text read;
-  } cases[] = {
+  ValueCase cases[] = {
       {"ASCII", utf8_, std::string(300, 'x'), Text(255, u'x')},
       {"exactly 255", utf8_, std::string(255, 'x'), Text(255, u'x')},
-      {"half of a Shift-JIS character", sjis_, a254 + "\x98\x66", Widen(a254) + u"\uFFFD"},
+      // The byte left over stays itself, as a path's bytes do.
+      {"half of a Shift-JIS character", sjis_, a254 + "\x98\x66", Widen(a254) + Escaped(0x98)},
       {"the first byte of a UTF-8 character", utf8_, a254 + "\xE3\x81\x82",
-       Widen(a254) + u"\uFFFD"},
+       Widen(a254) + Escaped(0xE3)},
       {"up to a NUL", utf8_, std::string("ab\0cd", 5), u"ab"},
   };
   for (auto& c : cases) {
@@ -119,7 +127,7 @@ TEST_F(PosixProfileTest, DamagedFilesReadAsWellAsTheyCan) {
       {"line of 100 000 characters", "[Section]\n" + std::string(100000, 'q') + "\nkey=v\n", u"v"},
       {"value of 100 000 characters", "[Section]\nkey=" + std::string(100000, 'q') + "\n",
        Text(255, u'q')},
-      {"invalid UTF-8 in the value", "[Section]\nkey=a\xFF" "b\n", u"a\uFFFDb"},
+      {"invalid UTF-8 in the value", "[Section]\nkey=a\xFF" "b\n", Text(u"a") + Escaped(0xFF) + u"b"},
   };
   for (const auto& c : cases) {
     WriteBytes(path_, c.bytes);
@@ -127,9 +135,24 @@ TEST_F(PosixProfileTest, DamagedFilesReadAsWellAsTheyCan) {
   }
 }
 
-TEST_F(PosixProfileTest, InvalidShiftJisBytesReadAsReplacementCharacters) {
-  WriteBytes(path_, "[Section]\nkey=a\x81\x20" "b\x80\n");
-  EXPECT_EQ(sjis_.ReadString(u"Section", u"key", ini_), u"a\uFFFD b\uFFFD");
+// Bytes that are no text of the code page, such as a path named in another
+// locale, read as the path rules hold them and are written back as they were.
+TEST_F(PosixProfileTest, BytesOfAnotherCodePageReadAndWriteBackAsTheyWere) {
+  ValueCase cases[] = {
+      {"invalid Shift-JIS", sjis_, "a\x81\x20" "b\x80", Text(u"a") + Escaped(0x81) + u" b" + Escaped(0x80)},
+      {"Latin-1 in UTF-8", utf8_, "/m/caf\xE9.mp3", Text(u"/m/caf") + Escaped(0xE9) + u".mp3"},
+      // Its first two bytes make a character of Shift-JIS, the third none.
+      {"UTF-8 in Shift-JIS", sjis_, "/m/\xE3\x81\x82.mp3",
+       Text(u"/m/\u7E3A") + Escaped(0x82) + u".mp3"},
+  };
+  for (auto& c : cases) {
+    const std::string file = "[Section]\r\nkey=" + c.value + "\r\nother=1\r\n";
+    WriteBytes(path_, file);
+    const Text read = c.profile.ReadString(u"Section", u"key", ini_);
+    EXPECT_EQ(read, c.read) << c.name;
+    EXPECT_TRUE(c.profile.WriteString(u"Section", u"key", read, ini_)) << c.name;
+    EXPECT_EQ(ReadBytes(path_), file) << c.name;
+  }
 }
 
 TEST_F(PosixProfileTest, ATenMegabyteFileIsReadAndRewrittenWhole) {
@@ -255,30 +278,63 @@ TEST_F(PosixProfileTest, AReadOnlyFileIsNotWritten) {
   EXPECT_EQ(ReadBytes(path_), "[Section]\nkey=old\n");
 }
 
-// A refused or failed write leaves errno saying why, for the user to be told.
-TEST_F(PosixProfileTest, AWriteThatFailsLeavesTheReasonInErrno) {
+// A write that fails says why, for the user to be told: each failing case
+// with the reason the C library gives for its error, and that error left in
+// errno, as after a failed system call.
+TEST_F(PosixProfileTest, AFailedWriteTellsWhy) {
+  const std::string fifo = folder_.File("fifo.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::filesystem::create_directory(folder_.File("folder.ini"));
-  WriteBytes(folder_.File("read-only.ini"), "[Section]\n");
-  ASSERT_EQ(::chmod(folder_.File("read-only.ini").c_str(), 0444), 0);
+  WriteBytes(path_, "[Section]\nkey=old\n");
+  ASSERT_EQ(::chmod(path_.c_str(), 0444), 0);
   const std::string big = folder_.File("big.ini");
-  WriteBytes(big, "");
+  WriteBytes(big, "[Section]\n");
   ASSERT_EQ(::truncate(big.c_str(), static_cast<off_t>(kMaxFileBytes + 1)), 0);
-  const struct {
-    const char* file;
-    PosixProfile& profile;
+  struct Case {
+    const char* name;
+    Text file;
     Text value;
     int error;
   } cases[] = {
-      {"no/a.ini", utf8_, u"v", ENOENT},      {"folder.ini", utf8_, u"v", EACCES},
-      {"read-only.ini", utf8_, u"v", EACCES}, {"big.ini", utf8_, u"v", EFBIG},
-      {"a.ini", sjis_, u"한", EILSEQ},        {"a.ini", utf8_, u"a\nb", EINVAL},
+      {"read-only", ini_, u"new", EACCES},
+      {"missing folder", Widen(folder_.File("no/a.ini")), u"v", ENOENT},
+      {"folder", Widen(folder_.File("folder.ini")), u"v", EISDIR},
+      {"FIFO", Widen(fifo), u"v", ENOTSUP},
+      {"beyond the limit", Widen(big), u"v", EFBIG},
+      {"no path", u"", u"v", ENOENT},
+      {"line break in the value", Widen(folder_.File("new.ini")), u"a\nb", EINVAL},
   };
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
     errno = 0;
-    EXPECT_FALSE(c.profile.WriteString(u"Section", u"key", c.value, Widen(folder_.File(c.file))))
-        << c.file;
-    EXPECT_EQ(errno, c.error) << c.file;
+    EXPECT_FALSE(utf8_.WriteString(u"Section", u"key", c.value, c.file)) << c.name;
+    EXPECT_EQ(errno, c.error) << c.name;
+    EXPECT_EQ(utf8_.WriteFailure(), Widen(std::strerror(c.error))) << c.name;
   }
+  errno = 0;
+  EXPECT_FALSE(sjis_.WriteString(u"Section", u"key", u"한", Widen(folder_.File("new.ini"))));
+  EXPECT_EQ(errno, EILSEQ);
+  EXPECT_EQ(sjis_.WriteFailure(), Widen(std::strerror(EILSEQ)));
+}
+
+TEST_F(PosixProfileTest, FitOfAValueIsWhetherItReadsBackAsWritten) {
+  struct Case {
+    const char* name;
+    PosixProfile& profile;
+    Text value;
+    ValueFit fit;
+  } cases[] = {
+      {"255 bytes", utf8_, Text(255, u'x'), ValueFit::kFits},
+      {"256 bytes", utf8_, Text(256, u'x'), ValueFit::kTooLong},
+      {"127 two-byte characters", sjis_, Text(127, u'曲'), ValueFit::kFits},
+      {"128 two-byte characters", sjis_, Text(128, u'曲'), ValueFit::kTooLong},
+      {"86 three-byte characters", utf8_, Text(86, u'曲'), ValueFit::kTooLong},
+      {"not in Shift-JIS", sjis_, u"/m/한.mp3", ValueFit::kNotInCodePage},
+      {"a byte of another locale", utf8_, Text(u"/m/caf") + Escaped(0xE9), ValueFit::kFits},
+      {"line feed", utf8_, u"/m/a\nb.mp3", ValueFit::kBreaksLine},
+      {"carriage return", sjis_, u"/m/a\rb.mp3", ValueFit::kBreaksLine},
+      {"empty", utf8_, u"", ValueFit::kFits},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.profile.FitOf(c.value), c.fit) << c.name;
 }
 
 TEST_F(PosixProfileTest, OnlyWhatCanBeOpenedForReadingCounts) {

@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -419,6 +421,32 @@ TEST_F(DialogTest, ShellExecuteOpensTheAddressThroughTheDesktop) {
       32);
   QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("https://orvella.example.org/"))});
+}
+
+// The box is modal over its owner, with the caption, the text and the
+// warning icon of MB_ICONEXCLAMATION, and returns IDOK once closed.
+TEST_F(DialogTest, MessageBoxIsModalOverItsOwnerWithItsTextAndIcon) {
+  QtDialogForm& form = NewDialog();
+  Show(form);
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  const QWidget* parent = nullptr;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    parent = box->parentWidget();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(sys.Dialogs().MessageBoxA(form.WindowHandle(), u"設定を保存できませんでした。\n/a",
+                                      u"Orvellaの設定", kMbOk | kMbIconExclamation),
+            kIdOk);
+  EXPECT_EQ(title, QStringLiteral("Orvellaの設定"));
+  EXPECT_EQ(text, QStringLiteral("設定を保存できませんでした。\n/a"));
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(parent, form.Widget());
 }
 
 TEST_F(DialogTest, MousePointerHourglassAndBack) {

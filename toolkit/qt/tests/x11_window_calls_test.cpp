@@ -54,6 +54,17 @@ TEST_F(X11WindowCallsTest, GetWindowRectIsTheWindowOnTheScreen) {
             (std::array{130, 90, 250, 180}));
 }
 
+TEST_F(X11WindowCallsTest, TheDesktopIsTheRootWindowTheWholeScreen) {
+  X11WindowCalls calls(handles_, connection_.get());
+  ASSERT_EQ(calls.GetDesktopWindow(), static_cast<Hwnd>(Root()));
+  Rect rect;
+  ASSERT_TRUE(calls.GetWindowRect(calls.GetDesktopWindow(), rect));
+  EXPECT_EQ((std::array{rect.left, rect.top, rect.right, rect.bottom}),
+            (std::array{0, 0, DisplayWidth(display_.get(), DefaultScreen(display_.get())),
+                        DisplayHeight(display_.get(), DefaultScreen(display_.get()))}));
+  EXPECT_EQ(X11WindowCalls(handles_, nullptr).GetDesktopWindow(), 0);
+}
+
 TEST_F(X11WindowCallsTest, IdsThatNameNoWindowGiveNoAnswer) {
   const Window gone = NewWindow(Root(), 0, 0, 10, 10);
   XDestroyWindow(display_.get(), gone);
