@@ -5,7 +5,8 @@ set -euo pipefail
 
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
 # libcdio-dev, libcdio-paranoia-dev, libsdl2-mixer-dev: the music's CD and sound output.
-build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-dev
+# libxi-dev: the saver's pause ends when input comes, which XInput 2 tells of.
+build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libxi-dev libgtest-dev
                 libbenchmark-dev fonts-ipafont-gothic pkg-config libcdio-dev
                 libcdio-paranoia-dev libsdl2-mixer-dev)
 # xdpyinfo (x11-utils) tells whether a display answers; Xvfb stands in when none does.

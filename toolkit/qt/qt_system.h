@@ -17,6 +17,7 @@
 #include "toolkit/qt/ignored_input.h"
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
+#include "toolkit/qt/x11_input_wait.h"
 #include "toolkit/qt/x11_window_calls.h"
 #include "toolkit/posix/settings_profile.h"
 #include "toolkit/toolkit.h"
@@ -111,6 +112,8 @@ class QtSystem final : public System {
   X11DestroyWatch destroy_watch_{[this](XWindow window) { OnWindowDestroyed(window); }};
   HackHost* hack_ = nullptr;
   std::unique_ptr<IgnoredInput> ignored_input_;
+  // A pause ends when input comes.
+  std::unique_ptr<X11InputWait> input_wait_;
   // The end of the program is a start again, at the host's new size.
   bool restart_ = false;
 };
