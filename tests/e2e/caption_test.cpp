@@ -1,0 +1,134 @@
+// The planet's name shows whole wherever the round disc leaves it free, also
+// where the disc's square reaches it: on a wide, a square and a portrait
+// screen and in a small hack window. The name is compared, pixel for pixel,
+// with the name on a wide screen, where the disc's square lies far from it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "display_test.h"
+#include "host_window.h"
+#include "program.h"
+#include "screen.h"
+
+namespace e2e {
+namespace {
+
+constexpr milliseconds kNameComes{20000};
+constexpr milliseconds kHostFilled{10000};
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// The yellow pixels of the band, from its corner.
+Pixels YellowIn(const QImage& shot, const QRect& band) {
+  Pixels yellow;
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    for (int x = band.left(); x <= band.right(); ++x) {
+      if (Yellow(shot.pixelColor(x, y))) yellow.emplace(x - band.left(), y - band.top());
+    }
+  }
+  return yellow;
+}
+
+// The first planet's name as it shows in its band at the top left of the
+// show, once it has come up.
+std::optional<Pixels> NameShown(const VirtualDisplay& display, const QRect& band,
+                                const std::string& name) {
+  const auto deadline = std::chrono::steady_clock::now() + kNameComes;
+  while (std::chrono::steady_clock::now() < deadline) {
+    SleepFor(milliseconds(250));
+    const std::optional<QImage> shot = Screenshot(display, name + ".waiting");
+    if (!shot || YellowIn(*shot, band).size() <= 20) continue;
+    // A moment for the whole caption to be drawn.
+    SleepFor(milliseconds(500));
+    const std::optional<QImage> named = Screenshot(display, name + ".named");
+    if (named) return YellowIn(*named, band);
+  }
+  return std::nullopt;
+}
+
+// The band of the name in a show whose top left corner is at `corner`.
+QRect NameBand(QPoint corner, int show_width) {
+  return {corner + kNameBand.topLeft(), QSize(std::min(kNameBand.width(), show_width), 16)};
+}
+
+// The name where nothing can cover it: the disc's square begins 440 pixels
+// to the right.
+class NameCaption : public DisplayTest {
+ protected:
+  static void SetUpTestSuite() { StartDisplay("1920x1080x24"); }
+
+  static const Pixels& Whole() {
+    static const std::optional<Pixels> whole = [] {
+      const auto saver = StartProgram(Display(), {"/s"}, "NameCaption.whole");
+      if (!saver->Started() || !WaitForSaverWindow(Display(), *saver)) return std::optional<Pixels>();
+      std::optional<Pixels> name = NameShown(Display(), NameBand({0, 0}, 1920), "NameCaption.whole");
+      Xdotool(Display(), {"key", "x"});
+      saver->WaitFor(kEndsOnInput);
+      return name;
+    }();
+    static const Pixels none;
+    return whole ? *whole : none;
+  }
+};
+
+struct ScreenCase {
+  const char* name;
+  const char* screen;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class NameCaptionOnScreen : public NameCaption, public testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(NameCaptionOnScreen, ShowsWholeBesideTheDisc) {
+  ASSERT_GT(Whole().size(), 100u) << "no whole name came up on the wide screen";
+  const ScreenCase& c = GetParam();
+  const VirtualDisplay display(OutputPath(TestName() + ".xvfb.log"), c.screen);
+  ASSERT_TRUE(display.Started());
+  const auto saver = StartProgram(display, {"/s"}, TestName());
+  ASSERT_TRUE(saver->Started());
+  ASSERT_TRUE(WaitForSaverWindow(display, *saver));
+  const std::optional<Pixels> name = NameShown(display, NameBand({0, 0}, 400), TestName());
+  ASSERT_TRUE(name) << "no name came up";
+  EXPECT_EQ(*name, Whole()) << name->size() << " of the name's " << Whole().size()
+                            << " yellow pixels show, or others";
+  Xdotool(display, {"key", "x"});
+  EXPECT_TRUE(saver->WaitFor(kEndsOnInput));
+}
+
+const ScreenCase kScreens[] = {
+    {"wide", "1920x1080x24"},
+    // The disc's square begins at (20, 20), under the name's lower half.
+    {"square", "1024x1024x24"},
+    // The disc is wider than the screen: its square covers the whole top.
+    {"portrait", "768x1366x24"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, NameCaptionOnScreen, testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The disc 260 across, its square from (70, 20), in a host's window.
+TEST_F(NameCaption, ShowsWholeBesideTheDiscInA400x300HackWindow) {
+  ASSERT_GT(Whole().size(), 100u) << "no whole name came up on the wide screen";
+  const QRect place(200, 200, 400, 300);
+  HostWindow host(Display(), place);
+  ASSERT_TRUE(host.Open());
+  const auto hack = StartProgram(Display(), {"-window-id", host.Id()}, TestName());
+  ASSERT_TRUE(hack->Started());
+  ASSERT_TRUE(host.WaitForChild(place.size(), kHostFilled));
+  const std::optional<Pixels> name =
+      NameShown(Display(), NameBand(place.topLeft(), place.width()), TestName());
+  ASSERT_TRUE(name) << "no name came up";
+  EXPECT_EQ(*name, Whole()) << name->size() << " of the name's " << Whole().size()
+                            << " yellow pixels show, or others";
+}
+
+}  // namespace
+}  // namespace e2e
