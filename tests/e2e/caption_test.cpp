@@ -109,6 +109,8 @@ const ScreenCase kScreens[] = {
     {"square", "1024x1024x24"},
     // The disc is wider than the screen: its square covers the whole top.
     {"portrait", "768x1366x24"},
+    // The disc drawn through Qt's backing store, as at any depth but 24.
+    {"square_at_depth_16", "1024x1024x16"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, NameCaptionOnScreen, testing::ValuesIn(kScreens),
