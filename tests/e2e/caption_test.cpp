@@ -2,6 +2,7 @@
 // where the disc's square reaches it: on a wide, a square and a portrait
 // screen and in a small hack window. The name is compared, pixel for pixel,
 // with the name on a wide screen, where the disc's square lies far from it.
+// At depth 16 the captions' boxes are of the backdrop's colour.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -130,6 +131,44 @@ TEST_F(NameCaption, ShowsWholeBesideTheDiscInA400x300HackWindow) {
   ASSERT_TRUE(name) << "no name came up";
   EXPECT_EQ(*name, Whole()) << name->size() << " of the name's " << Whole().size()
                             << " yellow pixels show, or others";
+}
+
+class CaptionsAtDepth16 : public DisplayTest {
+ protected:
+  static void SetUpTestSuite() { StartDisplay("1024x768x16"); }
+};
+
+// Pixels darker than the colour in red or green: a caption's text, yellow or
+// white, only lightens its box.
+int DarkerThan(const QImage& shot, const QRect& band, QColor colour) {
+  int darker = 0;
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    for (int x = band.left(); x <= band.right(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      darker += c.red() < colour.red() || c.green() < colour.green() ? 1 : 0;
+    }
+  }
+  return darker;
+}
+
+TEST_F(CaptionsAtDepth16, BoxesAreOfTheBackdropsColour) {
+  const auto saver = StartProgram(Display(), {"/s"}, TestName());
+  ASSERT_TRUE(saver->Started());
+  ASSERT_TRUE(WaitForSaverWindow(Display(), *saver));
+  // The ticker comes after the name.
+  std::optional<QImage> shot;
+  ASSERT_TRUE(WaitUntil(kNameComes + kNameComes, [&] {
+    shot = Screenshot(Display(), TestName());
+    return shot && Count(*shot, kTickerBand, White) > 20 && Count(*shot, kNameBand, Yellow) > 20;
+  })) << "the name and the ticker did not come up";
+  const QColor backdrop = shot->pixelColor(5, 400);
+  for (const QRect& band : {kNameBand, kTickerBand}) {
+    EXPECT_EQ(DarkerThan(*shot, band, backdrop), 0)
+        << "pixels of the band at " << band.y() << " darker than the backdrop's "
+        << backdrop.name().toStdString();
+  }
+  Xdotool(Display(), {"key", "x"});
+  EXPECT_TRUE(saver->WaitFor(kEndsOnInput));
 }
 
 }  // namespace
