@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -59,29 +60,35 @@ QRect NameBand(QPoint corner, int show_width) {
   return {corner + kNameBand.topLeft(), QSize(std::min(kNameBand.width(), show_width), 16)};
 }
 
-// The name where nothing can cover it: the disc's square begins 440 pixels
-// to the right.
+// The name where nothing can cover it, on a wide screen of the depth: the
+// disc's square begins 440 pixels to the right. Empty when none came up.
+const Pixels& WholeName(int depth) {
+  static std::map<int, Pixels> whole;
+  if (const auto found = whole.find(depth); found != whole.end()) return found->second;
+  const std::string name = "NameCaption.whole_at_depth_" + std::to_string(depth);
+  const VirtualDisplay display(OutputPath(name + ".xvfb.log"), "1920x1080x" + std::to_string(depth));
+  std::optional<Pixels> shown;
+  if (display.Started()) {
+    const auto saver = StartProgram(display, {"/s"}, name);
+    if (saver->Started() && WaitForSaverWindow(display, *saver)) {
+      shown = NameShown(display, NameBand({0, 0}, 1920), name);
+      Xdotool(display, {"key", "x"});
+      saver->WaitFor(kEndsOnInput);
+    }
+  }
+  return whole.emplace(depth, shown.value_or(Pixels())).first->second;
+}
+
+// The hack's host window lies on the suite's screen.
 class NameCaption : public DisplayTest {
  protected:
   static void SetUpTestSuite() { StartDisplay("1920x1080x24"); }
-
-  static const Pixels& Whole() {
-    static const std::optional<Pixels> whole = [] {
-      const auto saver = StartProgram(Display(), {"/s"}, "NameCaption.whole");
-      if (!saver->Started() || !WaitForSaverWindow(Display(), *saver)) return std::optional<Pixels>();
-      std::optional<Pixels> name = NameShown(Display(), NameBand({0, 0}, 1920), "NameCaption.whole");
-      Xdotool(Display(), {"key", "x"});
-      saver->WaitFor(kEndsOnInput);
-      return name;
-    }();
-    static const Pixels none;
-    return whole ? *whole : none;
-  }
 };
 
 struct ScreenCase {
   const char* name;
   const char* screen;
+  int depth;
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
@@ -89,8 +96,10 @@ void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 class NameCaptionOnScreen : public NameCaption, public testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(NameCaptionOnScreen, ShowsWholeBesideTheDisc) {
-  ASSERT_GT(Whole().size(), 100u) << "no whole name came up on the wide screen";
   const ScreenCase& c = GetParam();
+  // Its edges are blended with the form's colour, as the depth shows them.
+  const Pixels& whole = WholeName(c.depth);
+  ASSERT_GT(whole.size(), 100u) << "no whole name came up on the wide screen";
   const VirtualDisplay display(OutputPath(TestName() + ".xvfb.log"), c.screen);
   ASSERT_TRUE(display.Started());
   const auto saver = StartProgram(display, {"/s"}, TestName());
@@ -98,20 +107,20 @@ TEST_P(NameCaptionOnScreen, ShowsWholeBesideTheDisc) {
   ASSERT_TRUE(WaitForSaverWindow(display, *saver));
   const std::optional<Pixels> name = NameShown(display, NameBand({0, 0}, 400), TestName());
   ASSERT_TRUE(name) << "no name came up";
-  EXPECT_EQ(*name, Whole()) << name->size() << " of the name's " << Whole().size()
-                            << " yellow pixels show, or others";
+  EXPECT_EQ(*name, whole) << name->size() << " of the name's " << whole.size()
+                          << " yellow pixels show, or others";
   Xdotool(display, {"key", "x"});
   EXPECT_TRUE(saver->WaitFor(kEndsOnInput));
 }
 
 const ScreenCase kScreens[] = {
-    {"wide", "1920x1080x24"},
+    {"wide", "1920x1080x24", 24},
     // The disc's square begins at (20, 20), under the name's lower half.
-    {"square", "1024x1024x24"},
+    {"square", "1024x1024x24", 24},
     // The disc is wider than the screen: its square covers the whole top.
-    {"portrait", "768x1366x24"},
+    {"portrait", "768x1366x24", 24},
     // The disc drawn through Qt's backing store, as at any depth but 24.
-    {"square_at_depth_16", "1024x1024x16"},
+    {"square_at_depth_16", "1024x1024x16", 16},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, NameCaptionOnScreen, testing::ValuesIn(kScreens),
@@ -119,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, NameCaptionOnScreen, testing::ValuesIn(kScreen
 
 // The disc 260 across, its square from (70, 20), in a host's window.
 TEST_F(NameCaption, ShowsWholeBesideTheDiscInA400x300HackWindow) {
-  ASSERT_GT(Whole().size(), 100u) << "no whole name came up on the wide screen";
+  const Pixels& whole = WholeName(24);
+  ASSERT_GT(whole.size(), 100u) << "no whole name came up on the wide screen";
   const QRect place(200, 200, 400, 300);
   HostWindow host(Display(), place);
   ASSERT_TRUE(host.Open());
@@ -129,8 +139,8 @@ TEST_F(NameCaption, ShowsWholeBesideTheDiscInA400x300HackWindow) {
   const std::optional<Pixels> name =
       NameShown(Display(), NameBand(place.topLeft(), place.width()), TestName());
   ASSERT_TRUE(name) << "no name came up";
-  EXPECT_EQ(*name, Whole()) << name->size() << " of the name's " << Whole().size()
-                            << " yellow pixels show, or others";
+  EXPECT_EQ(*name, whole) << name->size() << " of the name's " << whole.size()
+                          << " yellow pixels show, or others";
 }
 
 class CaptionsAtDepth16 : public DisplayTest {
