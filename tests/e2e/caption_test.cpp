@@ -18,6 +18,7 @@
 #include "host_window.h"
 #include "program.h"
 #include "screen.h"
+#include "x11_client.h"
 
 namespace e2e {
 namespace {
@@ -141,6 +142,9 @@ TEST_F(NameCaption, ShowsWholeBesideTheDiscInA400x300HackWindow) {
   ASSERT_TRUE(name) << "no name came up";
   EXPECT_EQ(*name, whole) << name->size() << " of the name's " << whole.size()
                           << " yellow pixels show, or others";
+  // The form, its backdrop and the disc: a caption with a window of its own
+  // would lie over the disc where the two meet in a smaller window.
+  EXPECT_EQ(WindowsInside(Display(), host.Id()), 3);
 }
 
 class CaptionsAtDepth16 : public DisplayTest {
