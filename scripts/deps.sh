@@ -7,8 +7,9 @@ set -euo pipefail
 # libcdio-dev, libcdio-paranoia-dev, libsdl2-mixer-dev: the music's CD and sound output.
 # libgmock-dev: the end-to-end tests' matchers; a build with its tests needs it.
 # libmpg123-dev: the MP3 decoder, told to keep its notes off standard error.
-build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libgtest-dev libgmock-dev
-                libbenchmark-dev fonts-ipafont-gothic pkg-config libcdio-dev
+# libxi-dev: the saver's pause ends when input comes, which XInput 2 tells of.
+build_packages=(cmake g++ make qt6-base-dev libx11-dev libxfixes-dev libxi-dev libgtest-dev
+                libgmock-dev libbenchmark-dev fonts-ipafont-gothic pkg-config libcdio-dev
                 libcdio-paranoia-dev libsdl2-mixer-dev libmpg123-dev)
 # xdpyinfo (x11-utils) tells whether a display answers; Xvfb stands in when none does.
 # qt6-translations-l10n: Qt's file chooser in the locale's language (Japanese

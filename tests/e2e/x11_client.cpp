@@ -17,7 +17,32 @@ Connection Open(const VirtualDisplay& display) {
   return Connection(XOpenDisplay(display.Name().c_str()));
 }
 
+std::optional<int> CountInside(Display* x, Window window) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x, window, &root, &parent, &children, &count)) return std::nullopt;
+  int inside = static_cast<int>(count);
+  for (unsigned i = 0; i < count; ++i) {
+    const std::optional<int> below = CountInside(x, children[i]);
+    if (!below) {
+      inside = -1;
+      break;
+    }
+    inside += *below;
+  }
+  if (children) XFree(children);
+  return inside < 0 ? std::nullopt : std::optional<int>(inside);
+}
+
 }  // namespace
+
+std::optional<int> WindowsInside(const VirtualDisplay& display, const std::string& window_id) {
+  const Connection x = Open(display);
+  if (!x) return std::nullopt;
+  return CountInside(x.get(), std::stoul(window_id));
+}
 
 bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window_id) {
   const Connection x = Open(display);

@@ -17,6 +17,10 @@ bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window
 // line; empty when the display could not be opened.
 std::string RootWindowId(const VirtualDisplay& display);
 
+// How many windows lie in the window, their children included; nothing when
+// it could not be asked.
+std::optional<int> WindowsInside(const VirtualDisplay& display, const std::string& window_id);
+
 // Whether the cursor the pointer shows now has a pixel that is not fully
 // transparent (XFixes); nothing when it could not be asked.
 std::optional<bool> CursorVisible(const VirtualDisplay& display);

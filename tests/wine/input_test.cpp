@@ -2,6 +2,7 @@
 // side buttons among them (Wine makes X buttons 8 and 9 XBUTTON1 and
 // XBUTTON2), on the disc and beside it. The pointer rests on the disc, in the
 // middle of the screen, when the saver starts.
+#include "key_latency.h"
 #include "program.h"
 #include "wine_test.h"
 
@@ -47,6 +48,27 @@ const InputCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WineInput, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class WineKeyLatency : public WineTest {};
+
+// The pause of a star-flight frame gives way to the input.
+TEST_F(WineKeyLatency, KeyDuringAStarFlightPauseEndsTheSaverAtOnce) {
+  constexpr int kTries = 7;
+  const std::vector<double> times = e2e::KeyToEndTimes(
+      Display(), kTries,
+      [&](int) {
+        e2e::Process& saver = StartSaver({"/s"});
+        return saver.Started() ? &saver : nullptr;
+      },
+      e2e::Ending::kWindow, kEndsOnInput);
+  ASSERT_EQ(times.size(), kTries) << "a saver did not start or did not end on its key";
+  // Wine takes some two seconds more to take a program's window away, so
+  // what tells is how the time varies with where in the frame the key
+  // fell: by up to the whole pause when the key waits for it to end. All but
+  // the slowest, which a loaded machine may have held up.
+  EXPECT_LT(times[kTries - 2] - times[0], 10)
+      << "ms from the key to the end: " << testing::PrintToString(times);
+}
 
 }  // namespace
 }  // namespace wine

@@ -6,6 +6,7 @@
 
 #include "toolkit/numeric.h"
 #include "toolkit/qt/text.h"
+#include "toolkit/qt/x11_screen_paint.h"
 #include "toolkit/qt/x11_windows.h"
 
 namespace tk::qt {
@@ -44,8 +45,10 @@ void QtForm::Move(double left, double top, double width, double height) {
 void QtForm::SetBackColour(Colour colour) {
   if (!widget_) return;
   QPalette palette = widget_->palette();
-  palette.setColor(QPalette::Window,
-                   QColor::fromRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+  // The backdrop's colour as the server fills it in, which the captions and
+  // the disc's square, drawn through Qt's backing store, then match.
+  const QColor wanted = QColor::fromRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
+  palette.setColor(QPalette::Window, display_ ? ScreenColour(wanted) : wanted);
   widget_->setPalette(palette);
 }
 

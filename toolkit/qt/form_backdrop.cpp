@@ -17,12 +17,15 @@ FormBackdrop::FormBackdrop(QWidget* form) : QWidget(form) {
 
 bool FormBackdrop::event(QEvent* event) {
   const QEvent::Type type = event->type();
-  // Painting on the screen from when the window is made, not before: Qt
-  // gives the children of a widget that paints on the screen, once they are
-  // shown, windows of their own, and a caption with a window of its own is
-  // moved by the X server at every step of the ticker. The controls on the
-  // form are added before it is first shown.
-  if (type == QEvent::WinIdChange) setAttribute(Qt::WA_PaintOnScreen, internalWinId() != 0);
+  // Painting on the screen from when the window is made and shown, not
+  // before: Qt gives the children of a widget that paints on the screen, once
+  // they are shown, windows of their own, and a caption with a window of its
+  // own is moved by the X server at every step of the ticker, and lies over
+  // the disc. The controls on the form are added before it is first shown,
+  // but in a host's window the form's window is made before them.
+  if (type == QEvent::WinIdChange || type == QEvent::Show) {
+    setAttribute(Qt::WA_PaintOnScreen, internalWinId() != 0 && isVisible());
+  }
   // A window made anew, or a new colour of the form, has the X server fill
   // the colour in.
   if (type == QEvent::WinIdChange || type == QEvent::PaletteChange || type == QEvent::Show) {

@@ -4,6 +4,7 @@
 
 #include "toolkit/numeric.h"
 #include "toolkit/qt/caption_font.h"
+#include "toolkit/qt/picture_widget.h"
 #include "toolkit/qt/text.h"
 
 namespace tk::qt {
@@ -21,7 +22,12 @@ CaptionWidget* MakeLabel(const LabelDesign& design, const QFont& font, QWidget* 
   // is painted on the form, beneath the form's picture boxes, and the mouse
   // over it is over the form.
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
-  label->lower();
+  // A box that puts its image on a window of its own lies over the form's
+  // drawing by the X server's order, and only inside the window's shape. Qt
+  // takes such a box for opaque over the whole of its rectangle: beneath it
+  // in Qt's order, the label would not be drawn there at all, though the
+  // form shows beside the box's round shape.
+  if (!PictureWidget::PaintsOnScreenOn(form)) label->lower();
   label->show();
   return label;
 }

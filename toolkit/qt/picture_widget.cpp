@@ -37,12 +37,16 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     PutOnScreen(*this, image_, scale_.Device(event->region()));
     return;
   }
+  // Beside the shape the form's window shows what the shared backing store
+  // holds there: the captions beneath the box, which Qt has just drawn, stay.
+  const QRegion region =
+      shape_ ? event->region() - (ControlsBeneath() - *shape_) : event->region();
   QPainter painter(this);
   const double ratio = scale_.Ratio();
   PaintInLayoutPixels(painter, ratio);
   // One rectangle at a time: under a clip of many rectangles Qt would blend
   // the copy span by span through its thread pool.
-  for (const QRect& area : event->region()) {
+  for (const QRect& area : region) {
     painter.setClipRect(area);
     if (scale_.IsOne()) {
       painter.drawImage(area.topLeft(), image_, area);
@@ -57,18 +61,32 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   }
   if (!shape_) return;
   // The form's window shows what the shared backing store holds beside the
-  // shape, the next time the form itself is put on the screen: its colour.
+  // shape, the next time the form itself is put on the screen: elsewhere,
+  // its colour.
   // One fill under the clip of all of it: that is thousands of rows at the
   // first paint, and seldom more than a few stars' pixels afterwards.
   const QColor form = parentWidget()->palette().color(QPalette::Window);
   if (device_shape_) {
-    FillBesideDeviceShape(painter, event->region(), form);
+    FillBesideDeviceShape(painter, region, form);
     return;
   }
-  const QRegion beside = event->region() - *shape_;
+  const QRegion beside = region - *shape_;
   if (beside.isEmpty()) return;
   painter.setClipRegion(beside);
   painter.fillRect(beside.boundingRect(), form);
+}
+
+QRegion PictureWidget::ControlsBeneath() const {
+  QRegion beneath;
+  // Lowest first: the controls before this widget lie beneath it.
+  for (QObject* object : parentWidget()->children()) {
+    if (object == this) break;
+    const auto* control = qobject_cast<const QWidget*>(object);
+    if (control && !control->isHidden() && !control->internalWinId()) {
+      beneath += control->geometry();
+    }
+  }
+  return beneath.translated(-pos());
 }
 
 void PictureWidget::FillBesideDeviceShape(QPainter& painter, const QRegion& region,

@@ -52,6 +52,9 @@ class PictureWidget final : public QWidget {
 
  private:
   void Shape();
+  // Where the controls drawn through the backing store beneath this widget
+  // lie, in its own pixels.
+  QRegion ControlsBeneath() const;
   void FillBesideDeviceShape(QPainter& painter, const QRegion& region, const QColor& form) const;
 
   const QImage& image_;

@@ -110,6 +110,8 @@ void QtSystem::DoEvents() {
   for (const auto& form : forms_) form->BeforeYield();
   // Every frame of the show yields once.
   if (fps_) fps_->Frame();
+  // Input that comes after this is still to be handled when a pause begins.
+  if (input_wait_) input_wait_->Forget();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Outside a running event loop Qt keeps deferred deletions for later; the
   // windows that were unloaded go now.
@@ -124,7 +126,15 @@ void QtSystem::RunWhileFormsLive() {
 }
 
 void QtSystem::Sleep(int ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (ms <= 0) return;
+  // In a host's window the input is the host's.
+  if (!display_ || hack_) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  // Opened by the first pause, which only the show makes.
+  if (!input_wait_) input_wait_ = std::make_unique<X11InputWait>(display_);
+  input_wait_->Sleep(std::chrono::milliseconds(ms));
 }
 
 std::int64_t QtSystem::Microseconds() const {

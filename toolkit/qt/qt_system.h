@@ -19,6 +19,7 @@
 #include "toolkit/qt/overridden_profile.h"
 #include "toolkit/qt/stop_signals.h"
 #include "toolkit/qt/x11_destroy_watch.h"
+#include "toolkit/qt/x11_input_wait.h"
 #include "toolkit/qt/x11_window_calls.h"
 #include "toolkit/posix/settings_profile.h"
 #include "toolkit/toolkit.h"
@@ -122,6 +123,8 @@ class QtSystem final : public System {
   std::unique_ptr<IgnoredInput> ignored_input_;
   bool show_fps_ = false;
   std::unique_ptr<FpsOverlay> fps_;
+  // A pause ends when input comes.
+  std::unique_ptr<X11InputWait> input_wait_;
   // The end of the program is a start again, at the host's new size.
   bool restart_ = false;
 };

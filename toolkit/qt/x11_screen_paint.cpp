@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <sys/ipc.h>
@@ -76,6 +77,19 @@ void PutShared(Display* display, ::Window window, XImage* put, const QRegion& re
   // The server reads shared pixels when it gets to the request: it has read
   // them before the image is drawn on again.
   XSync(display, False);
+}
+
+// The server's pixel for the colour, whatever the screen's depth, and the
+// colour it shows for it.
+std::optional<XColor> ServersColour(Display* display, const QColor& colour) {
+  XColor pixel{};
+  pixel.red = static_cast<unsigned short>(colour.red() * 257);
+  pixel.green = static_cast<unsigned short>(colour.green() * 257);
+  pixel.blue = static_cast<unsigned short>(colour.blue() * 257);
+  if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &pixel)) {
+    return std::nullopt;
+  }
+  return pixel;
 }
 
 }  // namespace
@@ -164,14 +178,17 @@ void ClearOnScreen(const QWidget& widget, const QRegion& device_region) {
 void SetWindowBackground(QWidget& widget, const QColor& colour) {
   Display* display = AppDisplay();
   if (!display || !widget.internalWinId()) return;
-  // The server's pixel for the colour, whatever the screen's depth.
-  XColor pixel{};
-  pixel.red = static_cast<unsigned short>(colour.red() * 257);
-  pixel.green = static_cast<unsigned short>(colour.green() * 257);
-  pixel.blue = static_cast<unsigned short>(colour.blue() * 257);
-  if (!XAllocColor(display, DefaultColormap(display, DefaultScreen(display)), &pixel)) return;
-  XSetWindowBackground(display, widget.internalWinId(), pixel.pixel);
+  const std::optional<XColor> pixel = ServersColour(display, colour);
+  if (!pixel) return;
+  XSetWindowBackground(display, widget.internalWinId(), pixel->pixel);
   XFlush(display);
+}
+
+QColor ScreenColour(const QColor& colour) {
+  Display* display = AppDisplay();
+  const std::optional<XColor> shown = display ? ServersColour(display, colour) : std::nullopt;
+  if (!shown) return colour;
+  return QColor::fromRgb(shown->red >> 8, shown->green >> 8, shown->blue >> 8);
 }
 
 }  // namespace tk::qt

@@ -36,5 +36,10 @@ void ClearOnScreen(const QWidget& widget, const QRegion& device_region);
 // The colour the X server fills the widget's window with wherever it is
 // exposed or cleared.
 void SetWindowBackground(QWidget& widget, const QColor& colour);
+// The colour as the X server shows it at the screen's depth, the one it
+// fills a window with for it; the colour itself off X11. Drawn through Qt's
+// backing store, which cuts each channel to the depth's bits, the colour
+// shows the same.
+QColor ScreenColour(const QColor& colour);
 
 }  // namespace tk::qt

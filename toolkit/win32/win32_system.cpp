@@ -100,7 +100,13 @@ void Win32System::PreviewKey(const MSG& message) {
   }
 }
 
-void Win32System::Sleep(int ms) { ::Sleep(static_cast<DWORD>(std::max(ms, 0))); }
+// Input ends the pause: a key pressed while a frame waits is handled by the
+// yield that follows at once, not when the pause is over. The yield takes
+// every message, so input still queued is new.
+void Win32System::Sleep(int ms) {
+  MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(std::max(ms, 0)), QS_INPUT,
+                              MWMO_INPUTAVAILABLE);
+}
 
 std::int64_t Win32System::Microseconds() const {
   // Split so that the product cannot overflow, however long the machine is up.
