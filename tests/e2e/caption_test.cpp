@@ -127,11 +127,13 @@ const ScreenCase kScreens[] = {
 INSTANTIATE_TEST_SUITE_P(Screens, NameCaptionOnScreen, testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The disc 260 across, its square from (70, 20), in a host's window.
-TEST_F(NameCaption, ShowsWholeBesideTheDiscInA400x300HackWindow) {
+// The disc 440 across, its square from (30, 20), in a host's window just
+// tall enough to be laid out at its own size (a smaller one shows the show
+// of a 480-row screen scaled down).
+TEST_F(NameCaption, ShowsWholeBesideTheDiscInA500x480HackWindow) {
   const Pixels& whole = WholeName(24);
   ASSERT_GT(whole.size(), 100u) << "no whole name came up on the wide screen";
-  const QRect place(200, 200, 400, 300);
+  const QRect place(200, 200, 500, 480);
   HostWindow host(Display(), place);
   ASSERT_TRUE(host.Open());
   const auto hack = StartProgram(Display(), {"-window-id", host.Id()}, TestName());
