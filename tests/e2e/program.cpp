@@ -23,6 +23,56 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// A test's name as one file name.
+std::string SafeName(std::string name) {
+  for (char& c : name) {
+    if (c == '/' || c == ' ') c = '_';
+  }
+  return name;
+}
+
+// Where a program run as another user (nobody, through setpriv) still
+// reaches its folder and its home wherever the checkout lies, a 0700 /root
+// among them: a folder of this test process's own under /tmp, 0755 on the
+// way down, removed when the process ends.
+class ReachablePlace {
+ public:
+  ReachablePlace() {
+    std::string pattern = "/tmp/orvella-e2e-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    path_ = pattern;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all |
+                                            std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec |
+                                            std::filesystem::perms::others_read |
+                                            std::filesystem::perms::others_exec);
+  }
+  ~ReachablePlace() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  ReachablePlace(const ReachablePlace&) = delete;
+  ReachablePlace& operator=(const ReachablePlace&) = delete;
+
+  // A fresh, empty folder of that name inside; beside the logs where no
+  // folder could be made under /tmp.
+  std::filesystem::path Fresh(const std::string& name) const {
+    namespace fs = std::filesystem;
+    const fs::path folder = path_.empty() ? fs::path(OutputPath(name)) : path_ / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const ReachablePlace& Reachable() {
+  static const ReachablePlace place;
+  return place;
+}
+
 }  // namespace
 
 bool OnPath(const std::string& program) {
@@ -46,11 +96,7 @@ std::string MissingTools() {
 
 std::string OutputPath(const std::string& name) {
   std::filesystem::create_directories(ORVELLA_E2E_OUTPUT);
-  std::string file = name;
-  for (char& c : file) {
-    if (c == '/' || c == ' ') c = '_';
-  }
-  return std::string(ORVELLA_E2E_OUTPUT) + "/" + file;
+  return std::string(ORVELLA_E2E_OUTPUT) + "/" + SafeName(name);
 }
 
 std::unique_ptr<Process> StartProgram(const VirtualDisplay& display,
@@ -62,19 +108,14 @@ std::unique_ptr<Process> StartProgram(const VirtualDisplay& display,
 }
 
 std::string ProgramFolder(const std::string& log_name) {
-  namespace fs = std::filesystem;
-  const fs::path folder = OutputPath(log_name + ".folder");
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  fs::copy_file(ORVELLA_PROGRAM, folder / "orvella");
+  const std::filesystem::path folder = Reachable().Fresh(SafeName(log_name) + ".folder");
+  std::filesystem::copy_file(ORVELLA_PROGRAM, folder / "orvella");
   return folder.string();
 }
 
 std::string FreshHome(const std::string& log_name) {
-  namespace fs = std::filesystem;
-  const fs::path home = OutputPath(log_name + ".home");
-  fs::remove_all(home);
-  fs::create_directories(home / ".config");
+  const std::filesystem::path home = Reachable().Fresh(SafeName(log_name) + ".home");
+  std::filesystem::create_directories(home / ".config");
   return home.string();
 }
 

@@ -35,7 +35,9 @@ std::unique_ptr<Process> StartProgram(const VirtualDisplay& display,
                                       const std::string& log_name);
 
 // A folder of its own, made afresh, holding a copy of the program; whatever
-// the test puts beside the copy is beside the program.
+// the test puts beside the copy is beside the program. It lies where another
+// user may reach it (under /tmp, gone with the test process), so that the
+// program may run as nobody.
 std::string ProgramFolder(const std::string& log_name);
 // Starts that copy; `env` adds to the display's environment, and `runner`,
 // when given, is the command that runs it (setpriv, say, for another user).
@@ -44,9 +46,9 @@ std::unique_ptr<Process> StartProgramIn(const VirtualDisplay& display, const std
                                         const std::string& log_name, const EnvOverrides& env = {},
                                         const std::vector<std::string>& runner = {});
 
-// A home folder of its own, made afresh with an empty .config in it, and the
-// environment that gives it to the program: no start then reads the real
-// user's settings.
+// A home folder of its own, made afresh with an empty .config in it, where
+// ProgramFolder's are, and the environment that gives it to the program: no
+// start then reads the real user's settings.
 std::string FreshHome(const std::string& log_name);
 EnvOverrides HomeEnv(const std::string& home);
 

@@ -57,7 +57,9 @@ class SettingsDialog : public DisplayTest {
  protected:
   void Start(const std::string& ini) {
     ASSERT_TRUE(Xdotool(Display(), {"mousemove", "40", "40"}));
-    dialog_ = StartProgramWithSettings(Display(), ini, {"/c"}, TestName(), env_);
+    program_folder_ = ProgramFolder(TestName());
+    if (!ini.empty()) std::ofstream(Folder() + "/Orvella.ini", std::ios::binary) << ini;
+    dialog_ = StartProgramIn(Display(), program_folder_, {"/c"}, TestName(), env_);
     ASSERT_TRUE(dialog_->Started());
     ASSERT_TRUE(WaitForWindow(kDialogTitle, window_)) << "no visible window titled Orvellaの設定";
     ReadClientArea();
@@ -123,13 +125,15 @@ class SettingsDialog : public DisplayTest {
     SleepFor(milliseconds(300));
   }
 
-  std::string Folder() const { return OutputPath(TestName() + ".folder"); }
+  // The program's folder of the last start.
+  const std::string& Folder() const { return program_folder_; }
   std::string Ini() const {
     std::ifstream in(Folder() + "/Orvella.ini", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   EnvOverrides env_;
+  std::string program_folder_;
   std::unique_ptr<Process> dialog_;
   std::string window_;
   QRect client_;
