@@ -62,11 +62,13 @@ QRect NameBand(QPoint corner, int show_width) {
 }
 
 // The name where nothing can cover it, on a wide screen of the depth: the
-// disc's square begins 440 pixels to the right. Empty when none came up.
-const Pixels& WholeName(int depth) {
+// disc's square begins 440 pixels to the right. Empty when none came up. Its
+// screenshots and logs are named after the test, which may run beside
+// others that look for the same.
+const Pixels& WholeName(int depth, const std::string& test_name) {
   static std::map<int, Pixels> whole;
   if (const auto found = whole.find(depth); found != whole.end()) return found->second;
-  const std::string name = "NameCaption.whole_at_depth_" + std::to_string(depth);
+  const std::string name = test_name + ".whole_at_depth_" + std::to_string(depth);
   const VirtualDisplay display(OutputPath(name + ".xvfb.log"), "1920x1080x" + std::to_string(depth));
   std::optional<Pixels> shown;
   if (display.Started()) {
@@ -99,7 +101,7 @@ class NameCaptionOnScreen : public NameCaption, public testing::WithParamInterfa
 TEST_P(NameCaptionOnScreen, ShowsWholeBesideTheDisc) {
   const ScreenCase& c = GetParam();
   // Its edges are blended with the form's colour, as the depth shows them.
-  const Pixels& whole = WholeName(c.depth);
+  const Pixels& whole = WholeName(c.depth, TestName());
   ASSERT_GT(whole.size(), 100u) << "no whole name came up on the wide screen";
   const VirtualDisplay display(OutputPath(TestName() + ".xvfb.log"), c.screen);
   ASSERT_TRUE(display.Started());
@@ -131,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, NameCaptionOnScreen, testing::ValuesIn(kScreen
 // tall enough to be laid out at its own size (a smaller one shows the show
 // of a 480-row screen scaled down).
 TEST_F(NameCaption, ShowsWholeBesideTheDiscInA500x480HackWindow) {
-  const Pixels& whole = WholeName(24);
+  const Pixels& whole = WholeName(24, TestName());
   ASSERT_GT(whole.size(), 100u) << "no whole name came up on the wide screen";
   const QRect place(200, 200, 500, 480);
   HostWindow host(Display(), place);
