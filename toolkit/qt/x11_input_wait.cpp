@@ -33,13 +33,27 @@ void SelectRawInput(Display* display) {
   XFlush(display);
 }
 
+// Xlib's handler of a lost connection is one for the whole process, and its
+// default ends the program with status 1. A loss seen first on this connection
+// ends only the waiting: the program's own connection tells of it in turn,
+// and the program then ends through its clean-up.
+Display* waiting_display = nullptr;
+XIOErrorHandler other_handler = nullptr;
+
+int OnLostConnection(Display* display) {
+  if (display == waiting_display) return 0;
+  return other_handler ? other_handler(display) : 0;
+}
+
 }  // namespace
 
 X11InputWait::X11InputWait(Display* display) {
   if (!display) return;
   display_ = XOpenDisplay(DisplayString(display));
   if (!display_) return;
-  // A lost connection ends only the waiting, where Xlib would end the program.
+  waiting_display = display_;
+  other_handler = XSetIOErrorHandler(OnLostConnection);
+  // What Xlib does after the handler: for this connection, nothing more.
   XSetIOErrorExitHandler(
       display_, [](Display*, void* wait) { static_cast<X11InputWait*>(wait)->lost_ = true; },
       this);
@@ -50,7 +64,10 @@ X11InputWait::X11InputWait(Display* display) {
 }
 
 X11InputWait::~X11InputWait() {
-  if (display_ && !lost_) XCloseDisplay(display_);
+  if (!display_) return;
+  XSetIOErrorHandler(other_handler);
+  waiting_display = nullptr;
+  if (!lost_) XCloseDisplay(display_);
 }
 
 bool X11InputWait::Waits() const { return raw_input_ && !lost_; }
