@@ -70,9 +70,14 @@ bool MoveTo(const e2e::VirtualDisplay& display, e2e::Point at) {
 
 // The pointer rests over the control before the button goes down, as a
 // user's does: an image button that gets the focus without the pointer over
-// it takes the release for a mere focus and raises no Click.
+// it takes the release for a mere focus and raises no Click. It comes in two
+// moves, as a hand's does, since a move to where the pointer already is
+// tells the control nothing.
 bool ClickOn(const e2e::VirtualDisplay& display, e2e::Point origin, TwipsPlace place) {
-  if (!MoveTo(display, CentreOf(origin, place))) return false;
+  const e2e::Point centre = CentreOf(origin, place);
+  if (!MoveTo(display, {centre.x - 2, centre.y - 2})) return false;
+  e2e::SleepFor(kClickSettles);
+  if (!MoveTo(display, centre)) return false;
   e2e::SleepFor(kClickSettles);
   return e2e::Xdotool(display, {"click", "1"});
 }
