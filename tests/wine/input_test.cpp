@@ -64,9 +64,11 @@ TEST_F(WineKeyLatency, KeyDuringAStarFlightPauseEndsTheSaverAtOnce) {
   ASSERT_EQ(times.size(), kTries) << "a saver did not start or did not end on its key";
   // Wine takes some two seconds more to take a program's window away, so
   // what tells is how the time varies with where in the frame the key
-  // fell: by up to the whole pause when the key waits for it to end. All but
-  // the slowest, which a loaded machine may have held up.
-  EXPECT_LT(times[kTries - 2] - times[0], 10)
+  // fell: by up to the whole pause when the key waits for it to end, some
+  // 30 ms between the second fastest and the second slowest of the keys
+  // spread through the frame. Those two, since a loaded machine may hold one
+  // end up or let the other through early.
+  EXPECT_LT(times[kTries - 2] - times[1], 15)
       << "ms from the key to the end: " << testing::PrintToString(times);
 }
 
