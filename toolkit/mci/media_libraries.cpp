@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace tk::mci {
@@ -51,11 +52,22 @@ const Mp3Libraries* LoadMp3() {
 
 #undef ORVELLA_FIND
 
+// Set once the sound libraries are loaded, for threads ending without them.
+std::atomic<const SoundLibraries*> loaded_sound{nullptr};
+
 }  // namespace
 
 const SoundLibraries* Sound() {
-  static const SoundLibraries* const sound = LoadSound();
+  static const SoundLibraries* const sound = [] {
+    const SoundLibraries* const found = LoadSound();
+    loaded_sound = found;
+    return found;
+  }();
   return sound;
+}
+
+void EndSoundThread() {
+  if (const SoundLibraries* const sound = loaded_sound.load()) sound->SDL_TLSCleanup();
 }
 
 const Mp3Libraries* Mp3() {

@@ -17,7 +17,7 @@
   X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_LogSetOutputFunction)                 \
   X(SDL_NewAudioStream) X(SDL_AudioStreamPut) X(SDL_AudioStreamGet)                      \
   X(SDL_AudioStreamFlush) X(SDL_FreeAudioStream) X(Mix_OpenAudioDevice) X(Mix_CloseAudio) \
-  X(Mix_Quit) X(Mix_AllocateChannels) X(Mix_SetPostMix)
+  X(Mix_Quit) X(Mix_AllocateChannels) X(Mix_SetPostMix) X(SDL_TLSCleanup)
 
 #define ORVELLA_MP3_FUNCTIONS(X)                                                         \
   X(mpg123_init) X(mpg123_new) X(mpg123_delete) X(mpg123_param) X(mpg123_rates)          \
@@ -51,5 +51,10 @@ const SoundLibraries* Sound();
 const CdLibraries* Cd();
 // Initialised, too.
 const Mp3Libraries* Mp3();
+
+// SDL keeps a thread's error text in storage of that thread's own, which it
+// frees only for threads it made itself: a thread of ours that may have
+// called it lets it go before it ends. Nothing where SDL was never loaded.
+void EndSoundThread();
 
 }  // namespace tk::mci

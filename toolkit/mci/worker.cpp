@@ -1,5 +1,7 @@
 #include "toolkit/mci/worker.h"
 
+#include "toolkit/mci/media_libraries.h"
+
 namespace tk::mci {
 
 Worker::Worker() : thread_([this](std::stop_token stop) { Run(stop); }) {}
@@ -21,7 +23,10 @@ void Worker::Run(std::stop_token stop) {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, stop, [&] { return !tasks_.empty(); });
-    if (tasks_.empty()) return;  // asked to stop, with nothing left to do
+    if (tasks_.empty()) {  // asked to stop, with nothing left to do
+      EndSoundThread();
+      return;
+    }
     std::function<void()> task = std::move(tasks_.front());
     tasks_.pop_front();
     lock.unlock();
