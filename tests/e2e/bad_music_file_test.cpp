@@ -35,10 +35,21 @@ constexpr double kListenAgainTo = 6.5;
 constexpr double kMostCpuShare = 0.5;
 // The window shows within this of the start, whatever the music.
 constexpr milliseconds kShowsWithin{2500};
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's program checks its heap for leaks before it ends.
+constexpr milliseconds kEndsWithin{2000};
+#else
 // A frame's sleep and its drawing, and the end.
 constexpr milliseconds kEndsWithin{100};
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's shadow memory and its quarantine of freed blocks come on
+// top; a 2 GB file read whole would still be far beyond it.
+constexpr long kMostResidentKb = 400 * 1024;
+#else
 // The program with Qt and SDL; a file read whole would be far beyond it.
 constexpr long kMostResidentKb = 100 * 1024;
+#endif
 constexpr std::uintmax_t kHugeWaveBytes = std::uintmax_t{2} << 30;
 
 using FileStep = std::function<void(const std::string& path)>;

@@ -12,6 +12,14 @@
 namespace e2e {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's program checks its heap for leaks before it ends,
+// which takes longer than any pause: there the test shows only the end.
+constexpr double kMostMs = 2000;
+#else
+constexpr double kMostMs = 30;
+#endif
+
 class KeyLatency : public DisplayTest {};
 
 TEST_F(KeyLatency, KeyDuringAStarFlightPauseEndsTheSaverAtOnce) {
@@ -26,7 +34,8 @@ TEST_F(KeyLatency, KeyDuringAStarFlightPauseEndsTheSaverAtOnce) {
       Ending::kProcess, kEndsOnInput);
   ASSERT_EQ(times.size(), kTries) << "a saver did not start or did not end on its key";
   // All but the slowest, which a loaded machine may have held up.
-  EXPECT_LT(times[kTries - 2], 30) << "ms from the key to the end: " << testing::PrintToString(times);
+  EXPECT_LT(times[kTries - 2], kMostMs) << "ms from the key to the end: "
+                                        << testing::PrintToString(times);
 }
 
 }  // namespace
