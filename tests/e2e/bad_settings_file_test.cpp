@@ -191,7 +191,7 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
   // nobody, for whom the file's folder and the program are still readable.
   void TakeAnotherUser() {
     if (::geteuid() != 0) return;
-    if (MissingTool("setpriv")) GTEST_SKIP() << "root reads every file, and setpriv is missing";
+    if (!OnPath("setpriv")) GTEST_SKIP() << "root reads every file, and setpriv is missing";
     runner_ = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
   }
 
@@ -201,10 +201,6 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
       GTEST_SKIP() << "no disk to fill: mounting a tmpfs failed (" << std::strerror(errno) << ")";
     }
     mounted_ = true;
-  }
-
-  static bool MissingTool(const std::string& tool) {
-    return RunTool({"sh", "-c", "command -v " + tool}, {}, milliseconds(2000)).exit_code != 0;
   }
 
   fs::path File() const {

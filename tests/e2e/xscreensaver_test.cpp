@@ -31,10 +31,6 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool OnPath(const std::string& program) {
-  return RunTool({"sh", "-c", "command -v " + program}, {}, kToolTimeout).exit_code == 0;
-}
-
 class XScreenSaverHost : public DisplayTest {
  protected:
   void SetUp() override {
