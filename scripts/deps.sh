@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one purpose needs, and only those missing:
-#   deps.sh build | run | test | windows | package | fuzz | fresh
+#   deps.sh build | run | test | windows | package | fuzz | fresh | pictures
 set -euo pipefail
 
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
@@ -44,6 +44,11 @@ windows_packages=(cmake make g++-mingw-w64-x86-64 imagemagick wine wine64 locale
 # (desktop-file-utils) check it.
 package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian desktop-file-utils)
 
+# tools/make_pictures, which re-makes the pictures in assets/ by hand: Qt's
+# image classes and the planetarium data (stellarium-data) it renders from.
+# The tests build it too, from the build packages alone.
+pictures_packages=(cmake make g++ qt6-base-dev stellarium-data)
+
 # The fresh-machine check: a minimal Debian made with debootstrap, into which
 # this checkout is cloned.
 fresh_packages=(debootstrap git)
@@ -62,7 +67,8 @@ case "$purpose" in
   package) wanted=("${package_packages[@]}") ;;
   fuzz) wanted=("${fuzz_packages[@]}") ;;
   fresh) wanted=("${fresh_packages[@]}") ;;
-  *) echo "usage: $0 build|run|test|windows|package|fuzz|fresh" >&2; exit 2 ;;
+  pictures) wanted=("${pictures_packages[@]}") ;;
+  *) echo "usage: $0 build|run|test|windows|package|fuzz|fresh|pictures" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -3,6 +3,8 @@
 # on the test backend, the Qt backend's tests, the core's header check and the
 # end-to-end tests of the program on a virtual display. Where the Windows cross
 # compiler is installed, also Orvella.scr and its smoke tests under Wine.
+# tools/make_pictures, a project of its own, is built but not run: running it
+# needs the planetarium data, a large package that nothing else needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,4 +22,6 @@ fi
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELLA_WERROR=ON \
       "-DORVELLA_WINDOWS_PROGRAM=$windows_program" "-DORVELLA_WINE_HELPERS=$wine_helpers"
 cmake --build build-test --parallel "$(nproc)"
+cmake -S tools/make_pictures -B build-pictures -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build-pictures --parallel "$(nproc)"
 ctest --test-dir build-test --output-on-failure --timeout 300 --parallel "$(nproc)"

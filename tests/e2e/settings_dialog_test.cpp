@@ -581,5 +581,56 @@ TEST_F(SettingsDialog, AChosenPathTooLongToKeepIsToldAndTheChoiceStays) {
   EXPECT_EQ(Ini(), ini);
 }
 
+// On a desktop scaled by 2 the dialog is laid out as at scale 1, twice the
+// size in the screen's pixels.
+class ScaledSettingsDialog : public SettingsDialog {
+ protected:
+  static void SetUpTestSuite() { StartDisplay("2048x1536x24"); }
+  void SetUp() override {
+    SettingsDialog::SetUp();
+    env_ = {"QT_SCALE_FACTOR=2"};
+  }
+
+  static QRect Device(const QRect& layout) { return {layout.topLeft() * 2, layout.size() * 2}; }
+  static QImage Larger(const std::string& name) {
+    return QImage(QString::fromStdString(ORVELLA_ASSETS "/" + name + "@2x.png"))
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  // The pixels of the screen from `at` on that differ from the part of the picture.
+  static int Differing(const QImage& shot, QPoint at, const QImage& picture, const QRect& part) {
+    int differing = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      for (int x = part.left(); x <= part.right(); ++x) {
+        differing += shot.pixel(at + QPoint(x, y) - part.topLeft()) != picture.pixel(x, y);
+      }
+    }
+    return differing;
+  }
+};
+
+// The backdrop and the button faces come from their larger pictures, one
+// screen pixel for each of their pixels, not from the plain ones doubled.
+TEST_F(ScaledSettingsDialog, ShowsTheBackdropAndTheButtonFacesAtTheScreensResolution) {
+  Start("");
+  ASSERT_EQ(client_.size(), QSize(2 * kClientWidth, 2 * kClientHeight));
+  const QImage shot = Shot("open");
+  // The Sun's edge below the music choices, clear of every control.
+  const QImage backdrop = Larger("dialog_backdrop");
+  const QRect sun(0, 280, 60, 100);
+  const QPoint backdrop_at = OnScreen(Device(InBackdrop(0, 0, 0, 0))).topLeft();
+  EXPECT_EQ(Differing(shot, backdrop_at + sun.topLeft(), backdrop, sun), 0);
+  // The faces' top-left corners, four pixels square at scale 1.
+  const struct {
+    QRect button;
+    const char* face;
+  } buttons[] = {{kFileButton, "button_disable"}, {kCancelButton, "button_normal"}};
+  for (const auto& [button, face] : buttons) {
+    const QImage picture = Larger(face);
+    ASSERT_FALSE(picture.isNull()) << face;
+    EXPECT_EQ(Differing(shot, OnScreen(Device(button)).topLeft(), picture, QRect(0, 0, 8, 8)), 0)
+        << face;
+  }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -4,8 +4,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "toolkit/qt/gradient.h"
 #include "toolkit/qt/image_view.h"
+#include "toolkit/qt/painter_scale.h"
 #include "toolkit/qt/pictures.h"
 
 namespace tk::qt {
@@ -17,8 +20,8 @@ constexpr std::uint32_t kSeeThrough = 0;
 
 }  // namespace
 
-SurfaceWidget::SurfaceWidget(const QImage& image, QWidget* parent)
-    : MouseToHandlers<QWidget>(parent), image_(image) {
+SurfaceWidget::SurfaceWidget(const QImage& image, QWidget* parent, DeviceScale scale)
+    : MouseToHandlers<QWidget>(parent), image_(image), scale_(scale) {
   // A window of its own, under a container that needs none.
   setAttribute(Qt::WA_DontCreateNativeAncestors);
   setAttribute(Qt::WA_NativeWindow);
@@ -28,7 +31,8 @@ SurfaceWidget::SurfaceWidget(const QImage& image, QWidget* parent)
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(event->rect().topLeft(), image_, event->rect());
+  PaintInLayoutPixels(painter, scale_.Ratio());
+  DrawDevicePixels(painter, image_, event->rect(), scale_);
 }
 
 // Every change counts, as with Windows' WM_SETFOCUS and WM_KILLFOCUS: another
@@ -66,11 +70,13 @@ void SurfaceWidget::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 QtControlSurface::QtControlSurface(const Place& place, QWidget* parent, TwipsPerPixel twips,
-                                   Handles& handles)
+                                   Handles& handles, DeviceScale scale)
     : place_(place),
       twips_(twips),
-      image_(twips.Pixels(place).size(), QImage::Format_ARGB32_Premultiplied),
-      widget_(new SurfaceWidget(image_, parent)),
+      scale_(scale),
+      size_(twips.Pixels(place).size()),
+      image_(scale.Device(size_), QImage::Format_ARGB32_Premultiplied),
+      widget_(new SurfaceWidget(image_, parent, scale)),
       hwnd_(handles.AddWindow(widget_, nullptr)) {
   image_.fill(kButtonFace);
   widget_->resized = [this](const QSize& size) { Resized(size); };
@@ -79,9 +85,10 @@ QtControlSurface::QtControlSurface(const Place& place, QWidget* parent, TwipsPer
 }
 
 void QtControlSurface::Resized(const QSize& size) {
-  if (size == image_.size()) return;
+  if (size == size_) return;
+  size_ = size;
   // What was drawn stays in the part both sizes share.
-  QImage resized(size, image_.format());
+  QImage resized(scale_.Device(size), image_.format());
   resized.fill(opaque_ ? kButtonFace : kSeeThrough);
   QPainter(&resized).drawImage(0, 0, image_);
   image_ = resized;
@@ -91,7 +98,14 @@ void QtControlSurface::Clear() { image_.fill(opaque_ ? kButtonFace : kSeeThrough
 
 bool QtControlSurface::GradientFill(const TriVertex* vertices, int vertex_count,
                                     const GradientRect* rects, int rect_count, unsigned mode) {
-  return qt::GradientFill(ViewOf(image_), vertices, vertex_count, rects, rect_count, mode);
+  // The vertices at the device edges of their layout pixels: the colour runs
+  // down the device rows, as finely as the screen shows it.
+  std::vector<TriVertex> device(vertices, vertices + std::max(vertex_count, 0));
+  for (TriVertex& vertex : device) {
+    vertex.x = scale_.Edge(vertex.x);
+    vertex.y = scale_.Edge(vertex.y);
+  }
+  return qt::GradientFill(ViewOf(image_), device.data(), vertex_count, rects, rect_count, mode);
 }
 
 void QtControlSurface::PaintPicture(const std::string& picture, int x, int y, int width, int height,
@@ -99,15 +113,19 @@ void QtControlSurface::PaintPicture(const std::string& picture, int x, int y, in
                                     int source_height) {
   QImage& source = Picture(picture);
   if (source.isNull()) return;
-  const QRect to = twips_.Edges(x, y, width, height);
-  const QRect from = twips_.Edges(source_x, source_y, source_width, source_height);
+  // The picture holds the device pixels of its plain size, as the image does.
+  const QRect to = scale_.Device(twips_.Edges(x, y, width, height));
+  const QRect from = scale_.Device(twips_.Edges(source_x, source_y, source_width, source_height));
   raster::Stretch(ViewOf(image_), to.x(), to.y(), to.width(), to.height(), ViewOf(source), from.x(),
                   from.y(), from.width(), from.height());
 }
 
 QImage& QtControlSurface::Picture(const std::string& name) {
   auto found = pictures_.find(name);
-  if (found == pictures_.end()) found = pictures_.emplace(name, BuiltInPicture(name)).first;
+  if (found == pictures_.end()) {
+    const QImage picture = BuiltInPicture(name, BuiltInPictureSize(name), scale_);
+    found = pictures_.emplace(name, picture).first;
+  }
   return found->second;
 }
 

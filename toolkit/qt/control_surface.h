@@ -1,6 +1,8 @@
 // The surface of a user-made control: a child widget with an X window of its
 // own, so that the window under the pointer tells it from its container, and
-// a persistent image that it shows. The labels on it pass their mouse on to
+// a persistent image that it shows. The image holds the screen's device
+// pixels, its drawing given in layout pixels: a picture painted on it keeps
+// the detail of its larger version. The labels on it pass their mouse on to
 // it.
 #pragma once
 
@@ -14,6 +16,7 @@
 
 #include "toolkit/dialog.h"
 #include "toolkit/qt/control_input.h"
+#include "toolkit/qt/device_scale.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/text_label.h"
 #include "toolkit/qt/timer.h"
@@ -23,8 +26,9 @@ namespace tk::qt {
 
 class SurfaceWidget final : public MouseToHandlers<QWidget> {
  public:
-  // The image belongs to the surface and outlives the widget.
-  SurfaceWidget(const QImage& image, QWidget* parent);
+  // The image belongs to the surface and outlives the widget; it holds the
+  // widget's device pixels at this scale.
+  SurfaceWidget(const QImage& image, QWidget* parent, DeviceScale scale);
 
   // Called at a resize, before the handler: the image takes the new size.
   std::function<void(const QSize&)> resized;
@@ -39,17 +43,19 @@ class SurfaceWidget final : public MouseToHandlers<QWidget> {
 
  private:
   const QImage& image_;
+  DeviceScale scale_;
 };
 
 class QtControlSurface final : public ControlSurface {
  public:
-  QtControlSurface(const Place& place, QWidget* parent, TwipsPerPixel twips, Handles& handles);
+  QtControlSurface(const Place& place, QWidget* parent, TwipsPerPixel twips, Handles& handles,
+                   DeviceScale scale);
 
   Hwnd WindowHandle() override { return hwnd_; }
   int Width() const override { return place_.width; }
   int Height() const override { return place_.height; }
-  int ScaleWidth() const override { return image_.width(); }
-  int ScaleHeight() const override { return image_.height(); }
+  int ScaleWidth() const override { return size_.width(); }
+  int ScaleHeight() const override { return size_.height(); }
   void SetOpaque(bool opaque) override { opaque_ = opaque; }
   bool Opaque() const override { return opaque_; }
   void Clear() override;
@@ -72,7 +78,9 @@ class QtControlSurface final : public ControlSurface {
 
   Place place_;
   TwipsPerPixel twips_;
-  QImage image_;
+  DeviceScale scale_;
+  QSize size_;   // layout pixels
+  QImage image_;  // device pixels
   bool opaque_ = true;
   QPointer<SurfaceWidget> widget_;
   Hwnd hwnd_;

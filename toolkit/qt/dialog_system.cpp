@@ -6,7 +6,9 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
 
 #include "toolkit/qt/dialog_font.h"
@@ -42,8 +44,9 @@ bool QtDialogSystem::OnX11() const {
 // a file to read.
 DialogForm& QtDialogSystem::CreateDialogForm(const DialogFormDesign& design) {
   UseQtTranslations();
+  const DeviceScale scale(QGuiApplication::primaryScreen()->devicePixelRatio());
   forms_.push_back(
-      std::make_unique<QtDialogForm>(design, DialogContext{handles_, twips_}, display_));
+      std::make_unique<QtDialogForm>(design, DialogContext{handles_, twips_, scale}, display_));
   return *forms_.back();
 }
 

@@ -1,21 +1,29 @@
 #include "toolkit/qt/image_control.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "toolkit/qt/painter_scale.h"
 #include "toolkit/qt/pictures.h"
 
 namespace tk::qt {
 
-ImageWidget::ImageWidget(const QImage& picture, QWidget* parent)
-    : MouseToHandlers<QWidget>(parent), picture_(picture) {}
+ImageWidget::ImageWidget(const QImage& picture, QWidget* parent, DeviceScale scale)
+    : MouseToHandlers<QWidget>(parent), picture_(picture), scale_(scale) {}
 
-void ImageWidget::paintEvent(QPaintEvent* /*event*/) {
+void ImageWidget::paintEvent(QPaintEvent* event) {
+  // Unstretched at the top left: beyond the picture the container shows.
+  const QRect area = event->rect() & scale_.Layout(picture_.rect());
+  if (area.isEmpty()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  PaintInLayoutPixels(painter, scale_.Ratio());
+  DrawDevicePixels(painter, picture_, area, scale_);
 }
 
-QtImage::QtImage(const ImageDesign& design, QWidget* parent, const QRect& pixels)
-    : picture_(BuiltInPicture(design.picture)), widget_(new ImageWidget(picture_, parent)) {
+QtImage::QtImage(const ImageDesign& design, QWidget* parent, const QRect& pixels,
+                 DeviceScale scale)
+    : picture_(BuiltInPicture(design.picture, BuiltInPictureSize(design.picture), scale)),
+      widget_(new ImageWidget(picture_, parent, scale)) {
   widget_->setGeometry(pixels);
   widget_->show();
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QTransform>
 
 namespace tk::qt {
@@ -30,5 +32,20 @@ void PaintInLayoutPixels(QPainter& painter, qreal ratio) {
 }
 
 void PaintInDevicePixels(QPainter& painter, qreal ratio) { SetWorld(painter, ratio, 1); }
+
+void DrawDevicePixels(QPainter& painter, const QImage& image, const QRect& area,
+                      const DeviceScale& scale) {
+  if (scale.IsOne()) {
+    painter.drawImage(area.topLeft(), image, area);
+    return;
+  }
+  // The painter's own scale maps the layout rectangle back onto the device
+  // pixels.
+  const double ratio = scale.Ratio();
+  const QRect device = scale.Device(area) & image.rect();
+  painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                           device.height() / ratio),
+                    image, device);
+}
 
 }  // namespace tk::qt

@@ -8,7 +8,11 @@
 
 #include <QtGlobal>
 
+#include "toolkit/qt/device_scale.h"
+
+class QImage;
 class QPainter;
+class QRect;
 
 namespace tk::qt {
 
@@ -16,5 +20,10 @@ namespace tk::qt {
 void PaintInLayoutPixels(QPainter& painter, qreal ratio);
 // The painter draws in device pixels, whatever the ratio.
 void PaintInDevicePixels(QPainter& painter, qreal ratio);
+
+// Draws the image's device pixels under an area of layout pixels, each onto
+// its own pixel of the screen, with the painter drawing in layout pixels.
+void DrawDevicePixels(QPainter& painter, const QImage& image, const QRect& area,
+                      const DeviceScale& scale);
 
 }  // namespace tk::qt

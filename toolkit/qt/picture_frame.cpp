@@ -17,15 +17,16 @@ void FrameWidget::paintEvent(QPaintEvent* /*event*/) {
 QtPictureFrame::QtPictureFrame(const Container::FrameDesign& design, QWidget* parent,
                                DialogContext context)
     : QtContainerOf<PictureFrame>(context),
-      picture_(BuiltInPicture(design.picture)),
+      size_(BuiltInPictureSize(design.picture)),
+      picture_(BuiltInPicture(design.picture, size_, context.scale)),
       frame_(new FrameWidget(parent)),
-      picture_area_(new PictureWidget(picture_, frame_)),
+      picture_area_(new PictureWidget(picture_, frame_, context.scale)),
       hwnd_(context.handles.AddWindow(frame_, nullptr)) {
   // The box sizes itself to its picture, within its border.
   const QRect place = context.twips.Pixels(design.place);
-  frame_->setGeometry(place.x(), place.y(), picture_.width() + 2 * kSunkenBorder,
-                      picture_.height() + 2 * kSunkenBorder);
-  picture_area_->setGeometry(kSunkenBorder, kSunkenBorder, picture_.width(), picture_.height());
+  frame_->setGeometry(place.x(), place.y(), size_.width() + 2 * kSunkenBorder,
+                      size_.height() + 2 * kSunkenBorder);
+  picture_area_->setGeometry(kSunkenBorder, kSunkenBorder, size_.width(), size_.height());
   picture_area_->show();
   frame_->show();
 }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 #include "toolkit/qt/picture_widget.h"
@@ -32,7 +33,8 @@ class QtPictureFrame final : public QtContainerOf<PictureFrame> {
   QWidget* Content() const override { return picture_area_; }
 
  private:
-  QImage picture_;
+  QSize size_;      // layout pixels, empty when there is no such picture
+  QImage picture_;  // device pixels
   QPointer<FrameWidget> frame_;
   QPointer<PictureWidget> picture_area_;
   Hwnd hwnd_;

@@ -42,22 +42,12 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   const QRegion region =
       shape_ ? event->region() - (ControlsBeneath() - *shape_) : event->region();
   QPainter painter(this);
-  const double ratio = scale_.Ratio();
-  PaintInLayoutPixels(painter, ratio);
+  PaintInLayoutPixels(painter, scale_.Ratio());
   // One rectangle at a time: under a clip of many rectangles Qt would blend
   // the copy span by span through its thread pool.
   for (const QRect& area : region) {
     painter.setClipRect(area);
-    if (scale_.IsOne()) {
-      painter.drawImage(area.topLeft(), image_, area);
-      continue;
-    }
-    // The device pixels under the area, each onto its own pixel of the
-    // screen: the painter's own scale maps the layout rectangle back onto them.
-    const QRect device = scale_.Device(area) & image_.rect();
-    painter.drawImage(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
-                             device.height() / ratio),
-                      image_, device);
+    DrawDevicePixels(painter, image_, area, scale_);
   }
   if (!shape_) return;
   // The form's window shows what the shared backing store holds beside the

@@ -1,5 +1,6 @@
 // The built-in pictures, compiled into the program as ":/assets/<name>.png"
-// or ".jpg"; the saver's also as "<name>@2x.png", twice as wide and high.
+// or ".jpg"; all but the preview's also as "<name>@2x.png", twice as wide
+// and high.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include "toolkit/dialog.h"
 #include "toolkit/qt/combo_box.h"
 #include "toolkit/qt/control_surface.h"
+#include "toolkit/qt/device_scale.h"
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/image_control.h"
 #include "toolkit/qt/text_label.h"
@@ -22,6 +23,8 @@ namespace tk::qt {
 struct DialogContext {
   Handles& handles;
   TwipsPerPixel twips;
+  // The screen's: the pictures are drawn in its device pixels.
+  DeviceScale scale;
 };
 
 template <class Base>

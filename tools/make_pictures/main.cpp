@@ -23,6 +23,24 @@ void save(const QImage& picture, const QDir& out, const QString& name) {
     std::printf("%s %dx%d\n", qPrintable(path), picture.width(), picture.height());
 }
 
+// The settings dialog's pictures at one scale; `planets` are the planets' at that scale.
+void makeDialogPictures(const SourceFiles& sources, const std::vector<QImage>& planets, int scale,
+                        const QDir& out) {
+    const QString ending = scale == 1 ? QString(".png") : QString("@%1x.png").arg(scale);
+    save(dialogBackdrop(sources, planets, scale), out, "dialog_backdrop" + ending);
+    save(optionMark(false, scale), out, "mark_blank" + ending);
+    save(optionMark(true, scale), out, "mark_chosen" + ending);
+    const std::pair<ButtonLook, const char*> buttons[] = {
+        {ButtonLook::Normal, "button_normal"},
+        {ButtonLook::HighLight, "button_highlight"},
+        {ButtonLook::Pressed, "button_pressed"},
+        {ButtonLook::Disable, "button_disable"},
+        {ButtonLook::HighLightSelect, "button_highlightselect"},
+        {ButtonLook::Selected, "button_selected"},
+    };
+    for (const auto& [look, name] : buttons) save(buttonPicture(look, scale), out, name + ending);
+}
+
 void makeAll(const SourceFiles& sources, const QDir& out) {
     std::vector<QImage> planets;
     for (int number = 1; number <= 8; ++number) {
@@ -30,24 +48,16 @@ void makeAll(const SourceFiles& sources, const QDir& out) {
         save(planets.back(), out, QString("planet%1.png").arg(number));
     }
     save(spacePicture(sources), out, "space.png");
-    // The saver's pictures for screens of twice as many device pixels (Qt's @2x names).
+    // The pictures for screens of twice as many device pixels (Qt's @2x names).
+    std::vector<QImage> largePlanets;
     for (int number = 1; number <= 8; ++number) {
-        save(planetPicture(sources, number, 2), out, QString("planet%1@2x.png").arg(number));
+        largePlanets.push_back(planetPicture(sources, number, 2));
+        save(largePlanets.back(), out, QString("planet%1@2x.png").arg(number));
     }
     save(spacePicture(sources, 2), out, "space@2x.png");
     save(previewPicture(sources), out, "preview.jpg");
-    save(dialogBackdrop(sources, planets), out, "dialog_backdrop.png");
-    save(optionMark(false), out, "mark_blank.png");
-    save(optionMark(true), out, "mark_chosen.png");
-    const std::pair<ButtonLook, const char*> buttons[] = {
-        {ButtonLook::Normal, "button_normal.png"},
-        {ButtonLook::HighLight, "button_highlight.png"},
-        {ButtonLook::Pressed, "button_pressed.png"},
-        {ButtonLook::Disable, "button_disable.png"},
-        {ButtonLook::HighLightSelect, "button_highlightselect.png"},
-        {ButtonLook::Selected, "button_selected.png"},
-    };
-    for (const auto& [look, name] : buttons) save(buttonPicture(look), out, name);
+    makeDialogPictures(sources, planets, 1, out);
+    makeDialogPictures(sources, largePlanets, 2, out);
 }
 
 }  // namespace

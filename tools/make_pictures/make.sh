@@ -7,17 +7,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 build="$repo/build-pictures"
 data=/usr/share/stellarium
-packages=(stellarium-data qt6-base-dev cmake g++)
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  sudo=$([ "$(id -u)" -eq 0 ] || echo sudo)
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash "$repo/scripts/deps.sh" pictures
 
 # CREDITS quotes this version's licence files; another version may say otherwise.
 version=$(dpkg-query -W -f='${Version}' stellarium-data)

@@ -52,12 +52,13 @@ Shading sunShading() {
     return [](const Vec3& n) { return 0.8 + 0.25 * std::sqrt(n.z); };
 }
 
-// A bright narrow glow and a faint wide one, both fading with the distance from the limb.
-void paintGlow(QImage& picture, QPointF centre, double radius) {
+// A bright narrow glow and a faint wide one, both fading with the distance from the limb;
+// `scale` is the picture's pixels to one pixel of the glow's size.
+void paintGlow(QImage& picture, QPointF centre, double radius, int scale) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const double d = std::max(0.0, std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()) - radius);
-            const double k = 0.55 * std::exp(-d / 10) + 0.25 * std::exp(-d / 45);
+            const double k = 0.55 * std::exp(-d / (10 * scale)) + 0.25 * std::exp(-d / (45 * scale));
             const QRgb back = picture.pixel(x, y);
             const auto add = [k](int channel, double full) { return std::min(255, channel + int(full * k)); };
             picture.setPixel(x, y, qRgb(add(qRed(back), 255), add(qGreen(back), 160), add(qBlue(back), 60)));
@@ -65,10 +66,10 @@ void paintGlow(QImage& picture, QPointF centre, double radius) {
     }
 }
 
-void paintSunEdge(QImage& picture, const SourceFiles& sources) {
-    const QPointF centre(-170, picture.height() / 2.0);
-    const double radius = 270;
-    paintGlow(picture, centre, radius);
+void paintSunEdge(QImage& picture, const SourceFiles& sources, int scale) {
+    const QPointF centre(-170 * scale, picture.height() / 2.0);
+    const double radius = 270 * scale;
+    paintGlow(picture, centre, radius, scale);
     // This side of the map shows no sunspots near the visible limb.
     paintGlobe(picture, centre, radius, tinted(sources.load("textures/sun.png"), 1.0, 0.76, 0.36),
                GlobeView{0.33, 0, 0}, sunShading());
@@ -97,15 +98,16 @@ QImage previewPicture(const SourceFiles& sources) {
     return picture;
 }
 
-QImage dialogBackdrop(const SourceFiles& sources, const std::vector<QImage>& planets) {
-    QImage picture(541, 240, QImage::Format_RGB32);
+QImage dialogBackdrop(const SourceFiles& sources, const std::vector<QImage>& planets, int scale) {
+    if (scale < 1) throw std::out_of_range("picture scale");
+    QImage picture(541 * scale, 240 * scale, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    paintSunEdge(picture, sources);
+    paintSunEdge(picture, sources, scale);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // Lighten keeps the pictures' black margins from covering the Sun's glow.
     painter.setCompositionMode(QPainter::CompositionMode_Lighten);
-    const int size = 46, step = 48, left = 150, top = (picture.height() - size) / 2;
+    const int size = 46 * scale, step = 48 * scale, left = 150 * scale, top = (picture.height() - size) / 2;
     for (std::size_t i = 0; i < planets.size(); ++i) {
         painter.drawImage(QRect(left + int(i) * step, top, size, size), planets[i]);
     }
