@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "music/background_music.h"
 #include "music/mci_text.h"
-#include "music/orvella_ball_bgm.h"
 #include "tests/fuzz/fuzz_text.h"
 #include "toolkit/test/test_multimedia.h"
 

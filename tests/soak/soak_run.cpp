@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 #include "scene/saver_events.h"
 #include "scene/saver_window.h"
 #include "tests/soak/live_heap.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/orvella_p.h"
+#include "settings/settings_dialog.h"
 #include "tests/unit/harness.h"
 #include "toolkit/test/test_system.h"
 
