@@ -2,7 +2,7 @@
 // 200 ms, stopped and closed at its unload.
 #include <optional>
 
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 
 namespace orvella {
 namespace {

@@ -1,6 +1,6 @@
 // One sound file over and over: an MP3 through an MCI alias that a one-second
 // timer restarts, a WAV through PlaySound, which loops it by itself.
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 
 namespace orvella {
 namespace {

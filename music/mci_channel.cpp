@@ -1,5 +1,5 @@
 // The channel the CD player sends its status and play commands through.
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 
 namespace orvella {
 namespace {

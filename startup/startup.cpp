@@ -4,8 +4,8 @@
 #include "startup/command_line.h"
 #include "startup/preview.h"
 #include "scene/saver_window.h"
-#include "settings/orvella_p.h"
 #include "settings/settings.h"
+#include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
 
 namespace orvella {

@@ -10,6 +10,7 @@
 #include "startup/host_handle.h"
 #include "startup/startup.h"
 #include "tests/fuzz/fuzz_text.h"
+#include "toolkit/test/recorded_args.h"
 #include "toolkit/test/test_system.h"
 
 namespace {
@@ -109,7 +110,9 @@ Seen Start(const tk::Text& tail, Screen screen) {
   }
   if (seen.preview_shown) seen.preview_parent = sys.Windows().ParentOf(sys.LastForm()->WindowHandle());
   seen.modal_dialogs = sys.Log().Count(Op::kShowModal);
-  for (const auto& call : sys.Log().Only(Op::kShowCursor)) (call[0] == 0 ? seen.hides : seen.shows)++;
+  for (const auto& call : sys.Log().Only(Op::kShowCursor)) {
+    (call.As<tk::test::ShowCursorArgs>().show == 0 ? seen.hides : seen.shows)++;
+  }
   seen.cursor_count = sys.CursorCount();
   seen.settings_read = sys.PrivateProfile().Reads() > 0;
   return seen;

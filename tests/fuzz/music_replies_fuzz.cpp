@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "music/background_music.h"
 #include "music/mci_text.h"
-#include "music/orvella_ball_bgm.h"
 #include "tests/fuzz/fuzz_text.h"
+#include "toolkit/test/recorded_args.h"
 #include "toolkit/test/test_multimedia.h"
 
 namespace {
@@ -45,7 +46,8 @@ class FuzzedDevice {
   std::vector<Sent> TakeSent(tk::test::TestSystem& sys) {
     const auto logged = sys.Log().Only(Op::kMciSendString);
     for (std::size_t i = 0; i < sent_.size(); ++i) {
-      sent_[i].size = static_cast<int>(logged[logged.size() - sent_.size() + i][0]);
+      const auto& call = logged[logged.size() - sent_.size() + i];
+      sent_[i].size = static_cast<int>(call.As<tk::test::MciSendStringArgs>().reply_size);
     }
     return std::exchange(sent_, {});
   }

@@ -6,11 +6,12 @@
 #include <fstream>
 #include <memory>
 
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 #include "scene/saver_events.h"
 #include "scene/saver_window.h"
 #include "tests/soak/live_heap.h"
 #include "tests/soak/scripted_music.h"
+#include "toolkit/test/recorded_args.h"
 #include "toolkit/test/test_multimedia.h"
 
 namespace orvella::soak {
@@ -113,7 +114,9 @@ void CheckTheEnd(tk::test::TestSystem& sys, const Saver& saver, ScriptedMusic& d
   const tk::Text file = with.BgmFile;
   if (with.BgmKind == 2 && FileEndsIn(file, u"WAV")) {
     const auto sounds = sys.Log().Only(Op::kPlaySound);
-    if (sounds.empty() || sounds.back()[1] != 0) f.findings.Add("the wave was not stopped");
+    const bool stopped =
+        !sounds.empty() && sounds.back().As<tk::test::PlaySoundArgs>().named == 0;
+    if (!stopped) f.findings.Add("the wave was not stopped");
   }
   const double heard = double(f.heard_ms) / (f.virtual_hours * 3'600'000);
   if (Audible(with) && heard < kLeastHeard) {

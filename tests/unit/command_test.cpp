@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/test/recorded_args.h"
 #include "toolkit/test/test_system.h"
 #include "widgets/command.h"
 
@@ -208,8 +209,9 @@ TEST(ImageButton, DrawsTheEightBorderPiecesInOrder) {
   const auto calls = b.sys.Log().Only(Op::kPaintPicture);
   ASSERT_GE(calls.size(), 8u);
   for (std::size_t i = 0; i < 8; ++i) {
-    pieces.push_back({calls[i][1], calls[i][2], calls[i][3], calls[i][4], calls[i][5],
-                      calls[i][6], calls[i][7], calls[i][8]});
+    const auto p = calls[i].As<tk::test::PaintPictureArgs>();
+    pieces.push_back(
+        {p.x, p.y, p.width, p.height, p.source_x, p.source_y, p.source_width, p.source_height});
     EXPECT_EQ(calls[i].text, u"button_normal");
   }
   const std::vector<std::vector<double>> expected = {
@@ -273,8 +275,9 @@ TEST(ImageButton, ThePollAsksWhereThePointerIsEveryHundredMilliseconds) {
   b.sys.DoEvents();
   const auto asked = b.sys.Log().Only(Op::kWindowFromPoint);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0][0], 123);
-  EXPECT_EQ(asked[0][1], 45);
+  const auto point = asked[0].As<tk::test::WindowFromPointArgs>();
+  EXPECT_EQ(point.x, 123);
+  EXPECT_EQ(point.y, 45);
 }
 
 // Notes the names read and written, in order, around a store in memory.

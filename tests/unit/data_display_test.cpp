@@ -9,6 +9,7 @@
 namespace {
 
 using orvella::testing::SceneFixture;
+using tk::test::BitBltArgs;
 using tk::test::Op;
 
 // Captions of exact widths in the test backend's font: 13 pixels a full-width
@@ -68,18 +69,18 @@ TEST(DataDisplay, EachFrameCopiesTheSquaresOfThePictureColumnByColumn) {
     orvella::PlanetArrival(t.s());
     t.sys.Log().Keep({Op::kRnd});
     t.Run(u"a", u"a", -6);
-    const auto squares = t.OntoDisc(Op::kBitBlt);
+    const auto squares = t.OntoDisc<BitBltArgs>();
     ASSERT_EQ(squares.size(), c.side * c.side);
     // Column 0 top to bottom first, then column 1.
-    EXPECT_EQ(squares[1][7], 16);
-    EXPECT_EQ(squares[1][6], 0);
-    EXPECT_EQ(squares[c.side][6], 16);
-    EXPECT_EQ(squares[c.side][7], 0);
-    EXPECT_EQ(squares.back()[6], double(16 * (c.side - 1)));
-    EXPECT_EQ(squares.back()[7], double(16 * (c.side - 1)));
+    EXPECT_EQ(squares[1].src_y, 16);
+    EXPECT_EQ(squares[1].src_x, 0);
+    EXPECT_EQ(squares[c.side].src_x, 16);
+    EXPECT_EQ(squares[c.side].src_y, 0);
+    EXPECT_EQ(squares.back().src_x, double(16 * (c.side - 1)));
+    EXPECT_EQ(squares.back().src_y, double(16 * (c.side - 1)));
     for (const auto& sq : squares) {
-      EXPECT_EQ(sq[3], 16);
-      EXPECT_EQ(sq[5], t.s().Master->DeviceContext());
+      EXPECT_EQ(sq.width, 16);
+      EXPECT_EQ(sq.src, t.s().Master->DeviceContext());
     }
     // Every square of the grid draws its two numbers, and the grid is walked to its end.
     EXPECT_EQ(t.sys.Log().Count(Op::kRnd), 2u * 47 * 47);
@@ -129,9 +130,9 @@ TEST(DataDisplay, JitterBelowAHalfKeepsASquareAboveShiftsIt) {
     t.s().ShimmerY = 200;
     t.sys.QueueRandom({c.rx, c.ry});
     t.Run(u"a", u"a", -6);
-    const auto first_square = t.OntoDisc(Op::kBitBlt).front();
-    EXPECT_EQ(first_square[1], 224 + c.shift_x) << c.rx << ", " << c.ry;
-    EXPECT_EQ(first_square[2], 200 + c.shift_y) << c.rx << ", " << c.ry;
+    const auto first_square = t.OntoDisc<BitBltArgs>().front();
+    EXPECT_EQ(first_square.x, 224 + c.shift_x) << c.rx << ", " << c.ry;
+    EXPECT_EQ(first_square.y, 200 + c.shift_y) << c.rx << ", " << c.ry;
   }
 }
 

@@ -24,17 +24,41 @@ using tk::test::Call;
 using tk::test::Op;
 namespace raster = tk::raster;
 
-// One recorded call onto the disc, drawn again onto `to` as the backend drew it.
-void Replay(const Call& c, const raster::View& to, tk::test::TestSystem& sys) {
-  const auto i = [&c](int k) { return static_cast<int>(c[k]); };
-  const auto source = [&] { return sys.PictureOf(tk::Hdc(c[5]))->View(); };
+int Int(double v) { return static_cast<int>(v); }
+
+// One recorded drawing call, drawn again onto `to` as the backend drew it.
+void Draw(const tk::test::FillBoxArgs& a, const raster::View& to, tk::test::TestSystem&) {
+  raster::FillBox(to, Int(a.x1), Int(a.y1), Int(a.x2), Int(a.y2),
+                  raster::ToPixel(tk::Colour(a.colour)));
+}
+void Draw(const tk::test::SetPixelArgs& a, const raster::View& to, tk::test::TestSystem&) {
+  raster::SetPixel(to, Int(a.x), Int(a.y), raster::ToPixel(tk::Colour(a.colour)));
+}
+void Draw(const tk::test::BitBltArgs& a, const raster::View& to, tk::test::TestSystem& sys) {
+  const raster::View source = sys.PictureOf(tk::Hdc(a.src))->View();
+  raster::Copy(to, Int(a.x), Int(a.y), Int(a.width), Int(a.height), source, Int(a.src_x),
+               Int(a.src_y));
+}
+void Draw(const tk::test::StretchBltArgs& a, const raster::View& to, tk::test::TestSystem& sys) {
+  const raster::View source = sys.PictureOf(tk::Hdc(a.src))->View();
+  raster::Stretch(to, Int(a.x), Int(a.y), Int(a.width), Int(a.height), source, Int(a.src_x),
+                  Int(a.src_y), Int(a.src_width), Int(a.src_height));
+}
+
+template <class T>
+void DrawIfOnto(tk::Hdc disc, const Call& c, const raster::View& to, tk::test::TestSystem& sys) {
+  const T args = c.As<T>();
+  if (args.dc == double(disc)) Draw(args, to, sys);
+}
+
+// One recorded call onto the disc, drawn again onto `to`; calls onto other
+// pictures and calls that draw nothing are passed by.
+void Replay(tk::Hdc disc, const Call& c, const raster::View& to, tk::test::TestSystem& sys) {
   switch (c.op) {
-    case Op::kFillBox: raster::FillBox(to, i(1), i(2), i(3), i(4), raster::ToPixel(tk::Colour(c[5]))); break;
-    case Op::kSetPixel: raster::SetPixel(to, i(1), i(2), raster::ToPixel(tk::Colour(c[3]))); break;
-    case Op::kBitBlt: raster::Copy(to, i(1), i(2), i(3), i(4), source(), i(6), i(7)); break;
-    case Op::kStretchBlt:
-      raster::Stretch(to, i(1), i(2), i(3), i(4), source(), i(6), i(7), i(8), i(9));
-      break;
+    case Op::kFillBox: DrawIfOnto<tk::test::FillBoxArgs>(disc, c, to, sys); break;
+    case Op::kSetPixel: DrawIfOnto<tk::test::SetPixelArgs>(disc, c, to, sys); break;
+    case Op::kBitBlt: DrawIfOnto<tk::test::BitBltArgs>(disc, c, to, sys); break;
+    case Op::kStretchBlt: DrawIfOnto<tk::test::StretchBltArgs>(disc, c, to, sys); break;
     default: break;
   }
 }
@@ -106,7 +130,7 @@ class Tour : public SceneFixture {
 
   void ReplayLog() {
     for (const Call& c : sys.Log().Calls()) {
-      if (c.argc > 0 && c[0] == double(DisplayDc())) Replay(c, Reference(), sys);
+      Replay(DisplayDc(), c, Reference(), sys);
     }
     sys.Log().Clear();
   }

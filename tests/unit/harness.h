@@ -8,6 +8,7 @@
 
 #include "music/music.h"
 #include "scene/saver.h"
+#include "toolkit/test/recorded_args.h"
 #include "toolkit/test/test_system.h"
 
 namespace orvella::testing {
@@ -30,7 +31,7 @@ class RecordingMusic final : public Music {
   bool cd_polling = true;
 
  private:
-  void Note(const char16_t* what) { sys_.Log().Add(tk::test::Op::kNote, {}, what); }
+  void Note(const char16_t* what) { sys_.Log().Add(tk::test::Op::kNote, what); }
   tk::test::TestSystem& sys_;
 };
 

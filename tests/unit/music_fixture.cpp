@@ -8,17 +8,27 @@ namespace orvella::testing {
 namespace {
 
 using tk::test::Call;
+using tk::test::MciGetErrorStringArgs;
+using tk::test::MciSendStringArgs;
 using tk::test::Op;
+using tk::test::PlaySoundArgs;
 
 std::string Number(double value) { return std::to_string(static_cast<long long>(value)); }
 
 std::string Line(const Call& c) {
   switch (c.op) {
-    case Op::kMciSendString: return Utf8(c.text) + " [" + Number(c[0]) + "]";
-    case Op::kMciGetErrorString: return "error text of " + Number(c[0]) + " [" + Number(c[1]) + "]";
+    case Op::kMciSendString:
+      return Utf8(c.text) + " [" + Number(c.As<MciSendStringArgs>().reply_size) + "]";
+    case Op::kMciGetErrorString: {
+      const auto error = c.As<MciGetErrorStringArgs>();
+      return "error text of " + Number(error.code) + " [" + Number(error.size) + "]";
+    }
     case Op::kWaveOutGetNumDevs: return "waveOutGetNumDevs";
-    case Op::kPlaySound:
-      return "PlaySound(" + (c[1] != 0 ? Utf8(c.text) : std::string("null")) + ", " + Number(c[0]) + ")";
+    case Op::kPlaySound: {
+      const auto sound = c.As<PlaySoundArgs>();
+      return "PlaySound(" + (sound.named != 0 ? Utf8(c.text) : std::string("null")) + ", " +
+             Number(sound.flags) + ")";
+    }
     default: return tk::test::NameOf(c.op);
   }
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 #include "settings/settings.h"
 #include "toolkit/test/test_multimedia.h"
 #include "toolkit/test/test_system.h"

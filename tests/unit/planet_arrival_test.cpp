@@ -8,7 +8,10 @@
 namespace {
 
 using orvella::testing::SceneFixture;
+using tk::test::BitBltArgs;
+using tk::test::FillBoxArgs;
 using tk::test::Op;
+using tk::test::StretchBltArgs;
 
 TEST(PlanetArrival, ZoomFramesMatchTheWorkedValues) {
   struct Frame {
@@ -26,24 +29,24 @@ TEST(PlanetArrival, ZoomFramesMatchTheWorkedValues) {
     SceneFixture f;
     f.s().PlanetNo = c.planet;
     orvella::PlanetArrival(f.s());
-    const auto zoom = f.OntoDisc(Op::kStretchBlt);
+    const auto zoom = f.OntoDisc<StretchBltArgs>();
     ASSERT_EQ(zoom.size(), 100u);
     for (const Frame& fr : c.frames) {
       const auto& call = zoom[std::size_t(fr.frame - 1)];
-      EXPECT_EQ(call[1], fr.x) << "frame " << fr.frame;
-      EXPECT_EQ(call[2], fr.x) << "square picture: y equals x";
-      EXPECT_EQ(call[3], fr.width) << "frame " << fr.frame;
-      EXPECT_EQ(call[4], fr.width);
-      EXPECT_EQ(call[5], f.s().Master->DeviceContext());
-      EXPECT_EQ(call[8], c.size);
+      EXPECT_EQ(call.x, fr.x) << "frame " << fr.frame;
+      EXPECT_EQ(call.y, fr.x) << "square picture: y equals x";
+      EXPECT_EQ(call.width, fr.width) << "frame " << fr.frame;
+      EXPECT_EQ(call.height, fr.width);
+      EXPECT_EQ(call.src, f.s().Master->DeviceContext());
+      EXPECT_EQ(call.src_width, c.size);
     }
     EXPECT_EQ(f.s().ShimmerX, c.shimmer);
     EXPECT_EQ(f.s().ShimmerY, c.shimmer);
     // The rest copy lands where the last zoom frame was, with no refresh.
-    const auto rest = f.OntoDisc(Op::kBitBlt);
+    const auto rest = f.OntoDisc<BitBltArgs>();
     ASSERT_EQ(rest.size(), 1u);
-    EXPECT_EQ(rest[0][1], c.shimmer);
-    EXPECT_EQ(rest[0][3], c.size);
+    EXPECT_EQ(rest[0].x, c.shimmer);
+    EXPECT_EQ(rest[0].width, c.size);
     EXPECT_EQ(f.sys.Log().Calls().back().op, Op::kBitBlt);
     EXPECT_EQ(f.s().Master->Width(), c.size);
   }
@@ -75,15 +78,14 @@ TEST(PlanetArrival, TwoHundredFramesEachWithStarsAndASleep) {
       {"BitBlt"},
   });
   EXPECT_EQ(orvella::testing::Names(f.sys.Log().Calls()), expected);
-  const auto fills = f.OntoDisc(Op::kFillBox);
-  const auto zoom = f.OntoDisc(Op::kStretchBlt);
+  const auto fills = f.OntoDisc<FillBoxArgs>();
+  const auto zoom = f.OntoDisc<StretchBltArgs>();
   ASSERT_EQ(fills.size(), 100u);
-  EXPECT_EQ(fills[0].ToString(), "FillBox(" + std::to_string(f.DisplayDc()) + ", 0, 0, 728, 728, 0)");
+  EXPECT_EQ(fills[0], (FillBoxArgs{double(f.DisplayDc()), 0, 0, 728, 728, 0}));
   for (std::size_t k = 1; k < 100; ++k) {
     const auto& drawn = zoom[k - 1];
-    EXPECT_EQ((std::array<double, 5>{fills[k][1], fills[k][2], fills[k][3], fills[k][4], fills[k][5]}),
-              (std::array<double, 5>{drawn[1], drawn[2], drawn[1] + drawn[3] - 1,
-                                     drawn[2] + drawn[4] - 1, 0}))
+    EXPECT_EQ(fills[k], (FillBoxArgs{double(f.DisplayDc()), drawn.x, drawn.y,
+                                     drawn.x + drawn.width - 1, drawn.y + drawn.height - 1, 0}))
         << "zoom frame " << k + 1;
   }
 }

@@ -7,11 +7,13 @@
 namespace {
 
 using orvella::testing::SceneFixture;
+using tk::test::FillBoxArgs;
 using tk::test::Op;
+using tk::test::StretchBltArgs;
 
 struct Departure {
   explicit Departure(tk::test::Config config) : f(std::move(config)) {}
-  std::vector<tk::test::Call> frames;
+  std::vector<StretchBltArgs> frames;
   SceneFixture f;
 };
 
@@ -21,7 +23,7 @@ std::unique_ptr<Departure> Depart(int planet, float random, tk::test::Config con
   d->f.sys.Log().Keep({Op::kRnd});
   d->f.sys.QueueRandom({random});
   orvella::PlanetDeparture(d->f.s());
-  d->frames = d->f.OntoDisc(Op::kStretchBlt);
+  d->frames = d->f.OntoDisc<StretchBltArgs>();
   return d;
 }
 
@@ -48,29 +50,29 @@ TEST(PlanetDeparture, FramesMatchTheWorkedValues) {
   for (const Row& r : rows) {
     const auto& l = left->frames[std::size_t(r.frame - 1)];
     const auto& rt = right->frames[std::size_t(r.frame - 1)];
-    EXPECT_EQ(l[3], r.width) << "frame " << r.frame;
-    EXPECT_EQ(l[4], r.width);
-    EXPECT_EQ(l[1], r.x_left) << "frame " << r.frame;
-    EXPECT_EQ(rt[1], r.x_right) << "frame " << r.frame;
-    EXPECT_EQ(l[2], r.y) << "frame " << r.frame;
-    EXPECT_EQ(l[5], left->f.s().Pic_Orgn[1]->DeviceContext()) << "drawn from the picture itself";
-    EXPECT_EQ(l[8], 280);
+    EXPECT_EQ(l.width, r.width) << "frame " << r.frame;
+    EXPECT_EQ(l.height, r.width);
+    EXPECT_EQ(l.x, r.x_left) << "frame " << r.frame;
+    EXPECT_EQ(rt.x, r.x_right) << "frame " << r.frame;
+    EXPECT_EQ(l.y, r.y) << "frame " << r.frame;
+    EXPECT_EQ(l.src, left->f.s().Pic_Orgn[1]->DeviceContext()) << "drawn from the picture itself";
+    EXPECT_EQ(l.src_width, 280);
     const auto& fl = flat->frames[std::size_t(r.frame - 1)];
-    EXPECT_EQ((std::array<double, 4>{fl[1], fl[2], fl[3], fl[4]}),
+    EXPECT_EQ((std::array<double, 4>{fl.x, fl.y, fl.width, fl.height}),
               (std::array<double, 4>{double(r.x_left), double(r.flat_y), double(r.width),
                                      double(r.flat_height)}))
         << "280 by 140, frame " << r.frame;
-    EXPECT_EQ(fl[9], 140);
+    EXPECT_EQ(fl.src_height, 140);
   }
-  EXPECT_EQ(left->frames[10][1], -19) << "frame 11 is the first to start off the disc";
+  EXPECT_EQ(left->frames[10].x, -19) << "frame 11 is the first to start off the disc";
 }
 
 TEST(PlanetDeparture, LargerPictureGrowsByItsOwnFactor) {
   const auto d = Depart(8, 0.1f);
-  EXPECT_EQ(d->frames[0][3], 301);
-  EXPECT_EQ(d->frames[1][3], 302);
-  EXPECT_EQ(d->frames[2][3], 304);
-  EXPECT_EQ(d->frames[40][3], 950);
+  EXPECT_EQ(d->frames[0].width, 301);
+  EXPECT_EQ(d->frames[1].width, 302);
+  EXPECT_EQ(d->frames[2].width, 304);
+  EXPECT_EQ(d->frames[40].width, 950);
 }
 
 TEST(PlanetDeparture, FortyOneFramesFortySleepsThenABlackDisc) {
@@ -79,9 +81,9 @@ TEST(PlanetDeparture, FortyOneFramesFortySleepsThenABlackDisc) {
   EXPECT_EQ(log.Count(Op::kDoEvents), 41u);
   EXPECT_EQ(log.Count(Op::kSleep), 40u);
   EXPECT_EQ(log.Calls().back().op, Op::kFillBox);
-  const auto& fill = log.Calls().back();
-  EXPECT_EQ(fill[3], 1024);
-  EXPECT_EQ(fill[4], 768);
+  const auto fill = log.Calls().back().As<FillBoxArgs>();
+  EXPECT_EQ(fill.x2, 1024);
+  EXPECT_EQ(fill.y2, 768);
   // The last frame is shown without a sleep after it.
   const auto shape = orvella::testing::Names(log.Only({Op::kDoEvents, Op::kSleep}));
   EXPECT_EQ(shape[shape.size() - 1], "DoEvents");
@@ -107,7 +109,7 @@ TEST(PlanetDeparture, FortyOneFramesFortySleepsThenABlackDisc) {
       {"StretchBlt", "Refresh", "DoEvents"},
       {"FillBox"},
   });
-  EXPECT_EQ(d->frames[38][1], 732);
+  EXPECT_EQ(d->frames[38].x, 732);
   EXPECT_EQ(orvella::testing::Names(log.Only({Op::kAutoRedraw, Op::kCaption, Op::kRandomize,
                                               Op::kStretchMode, Op::kFillBox, Op::kStretchBlt,
                                               Op::kRefresh, Op::kDoEvents, Op::kSleep})),
@@ -132,9 +134,10 @@ TEST(PlanetDeparture, EndsWithTheWholeDiscBlack) {
     SCOPED_TRACE(std::to_string(c.width) + " by " + std::to_string(c.height));
     // Sliding right, so that the last frame draws the planet at the disc's right side.
     const auto d = Depart(1, 0.75f, {.screen_width = c.width, .screen_height = c.height});
-    const auto& fill = d->f.sys.Log().Calls().back();
-    ASSERT_EQ(fill.op, Op::kFillBox);
-    EXPECT_EQ((std::array<double, 5>{fill[1], fill[2], fill[3], fill[4], fill[5]}),
+    const auto& last = d->f.sys.Log().Calls().back();
+    ASSERT_EQ(last.op, Op::kFillBox);
+    const auto fill = last.As<FillBoxArgs>();
+    EXPECT_EQ((std::array<double, 5>{fill.x1, fill.y1, fill.x2, fill.y2, fill.colour}),
               (std::array<double, 5>{0, 0, double(c.fill_right), double(c.fill_bottom),
                                      double(tk::Rgb(0, 0, 0))}));
     const tk::test::TestPictureBox& disc = *d->f.sys.LastForm()->FirstVisiblePicture();

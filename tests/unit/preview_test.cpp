@@ -78,11 +78,6 @@ class Preview : public testing::Test {
   std::unique_ptr<RecordingMusic> music_;
 };
 
-// The arguments of a call as it was logged.
-std::vector<double> Args(const tk::test::Call& call) {
-  return {call.args.begin(), call.args.begin() + call.argc};
-}
-
 TEST_F(Preview, SetsUpInItsOrderWithItsArguments) {
   ASSERT_EQ(Start(u"/p 1234"), Outcome::kStillRunning) << "start-up returns, the program lives on";
   const auto calls = sys_->Log().Calls();
@@ -95,16 +90,17 @@ TEST_F(Preview, SetsUpInItsOrderWithItsArguments) {
   ASSERT_EQ(calls.size(), 15u);
   const double self = static_cast<double>(Form().WindowHandle());
   const double style = tk::test::kFormStyle;
-  EXPECT_EQ(Args(calls[3]), (std::vector<double>{1234}));
+  using namespace tk::test;
+  EXPECT_EQ(calls[3].As<GetWindowRectArgs>(), GetWindowRectArgs{1234});
   // The screen, to clip the host to.
-  EXPECT_EQ(Args(calls[5]), (std::vector<double>{double(tk::test::kDesktopWindow)}));
-  EXPECT_EQ(Args(calls[7]), (std::vector<double>{0}));
-  EXPECT_EQ(Args(calls[8]), (std::vector<double>{self, -16}));
+  EXPECT_EQ(calls[5].As<GetWindowRectArgs>(), GetWindowRectArgs{double(kDesktopWindow)});
+  EXPECT_EQ(calls[7].As<FormBackColourArgs>(), FormBackColourArgs{0});
+  EXPECT_EQ(calls[8].As<GetWindowLongArgs>(), (GetWindowLongArgs{self, -16}));
   // The style read, with WS_CHILD added.
-  EXPECT_EQ(Args(calls[9]), (std::vector<double>{self, -16, style + 0x40000000}));
-  EXPECT_EQ(Args(calls[10]), (std::vector<double>{self, 1234}));
-  EXPECT_EQ(Args(calls[11]), (std::vector<double>{0, 0, 3000, 2250}));
-  EXPECT_EQ(Args(calls[12]), (std::vector<double>{0, 0, 200, 150}));
+  EXPECT_EQ(calls[9].As<SetWindowLongArgs>(), (SetWindowLongArgs{self, -16, style + 0x40000000}));
+  EXPECT_EQ(calls[10].As<SetParentArgs>(), (SetParentArgs{self, 1234}));
+  EXPECT_EQ(calls[11].As<FormMoveArgs>(), (FormMoveArgs{0, 0, 3000, 2250}));
+  EXPECT_EQ(calls[12].As<ImageMoveArgs>(), (ImageMoveArgs{0, 0, 200, 150}));
   EXPECT_EQ(sys_->Log().Only(Op::kCreateForm).at(0).text, u"Preview Window");
   EXPECT_TRUE(Form().Design().borderless);
   EXPECT_FALSE(Form().Design().in_taskbar);
@@ -141,8 +137,8 @@ class PreviewFills : public Preview, public testing::WithParamInterface<FillCase
 TEST_P(PreviewFills, TheHostWithThePictureStretched) {
   const FillCase& c = GetParam();
   ASSERT_EQ(Start(u"/p 1234", c.host, c.twips_per_pixel, c.screen), Outcome::kStillRunning);
-  const auto move = sys_->Log().Only(Op::kFormMove).at(0);
-  EXPECT_EQ((std::array{move[0], move[1], move[2], move[3]}), c.window);
+  const auto move = sys_->Log().Only(Op::kFormMove).at(0).As<tk::test::FormMoveArgs>();
+  EXPECT_EQ((std::array{move.left, move.top, move.width, move.height}), c.window);
   EXPECT_EQ((std::array{Image().Left(), Image().Top(), Image().Width(), Image().Height()}),
             c.picture);
   EXPECT_EQ(Image().PictureSize(), (std::pair{152, 112}));

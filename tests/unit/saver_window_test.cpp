@@ -125,17 +125,17 @@ TEST(SaverWindow, LoadRunsItsStepsInOrder) {
       "WindowStateNormal", "SetWindowPos",   "Show"};
   EXPECT_EQ(Names(calls), expected);
   // The disc's window gets the region just made, and is redrawn with it.
-  const auto region = w.sys.Log().Only(Op::kSetWindowRgn).front();
-  EXPECT_EQ(region[0], w.display().WindowHandle());
-  EXPECT_EQ(region[1], w.saver().DiscRegion);
-  EXPECT_EQ(region[2], 1) << "redraw";
-  const auto pos = w.sys.Log().Only(Op::kSetWindowPos).front();
-  EXPECT_EQ(pos[1], tk::kHwndTopmost);
-  EXPECT_EQ(pos[6], 0x13);
-  EXPECT_EQ(pos[0], w.sys.LastForm()->WindowHandle());
-  const auto move = w.sys.Log().Only(Op::kFormMove).front();
-  EXPECT_EQ(move[2], 1024 * 15);
-  EXPECT_EQ(move[3], 768 * 15);
+  const auto region = w.sys.Log().Only(Op::kSetWindowRgn).front().As<tk::test::SetWindowRgnArgs>();
+  EXPECT_EQ(region.window, w.display().WindowHandle());
+  EXPECT_EQ(region.region, w.saver().DiscRegion);
+  EXPECT_EQ(region.redraw, 1);
+  const auto pos = w.sys.Log().Only(Op::kSetWindowPos).front().As<tk::test::SetWindowPosArgs>();
+  EXPECT_EQ(pos.insert_after, tk::kHwndTopmost);
+  EXPECT_EQ(pos.flags, 0x13);
+  EXPECT_EQ(pos.window, w.sys.LastForm()->WindowHandle());
+  const auto move = w.sys.Log().Only(Op::kFormMove).front().As<tk::test::FormMoveArgs>();
+  EXPECT_EQ(move.width, 1024 * 15);
+  EXPECT_EQ(move.height, 768 * 15);
 }
 
 TEST(SaverWindow, StarsAreSeededFromFreshRandomNumbers) {

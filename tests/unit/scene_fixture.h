@@ -17,10 +17,12 @@ struct SceneFixture {
   Saver& s() { return *saver; }
   tk::Hdc DisplayDc() { return saver->Display->DeviceContext(); }
   // The calls of one kind that draw onto the disc.
-  std::vector<tk::test::Call> OntoDisc(tk::test::Op op) {
-    std::vector<tk::test::Call> out;
-    for (const auto& c : sys.Log().Only(op)) {
-      if (c[0] == double(DisplayDc())) out.push_back(c);
+  template <tk::test::RecordedArgs T>
+  std::vector<T> OntoDisc() {
+    std::vector<T> out;
+    for (const auto& c : sys.Log().Only(T::kOp)) {
+      const T args = c.template As<T>();
+      if (args.dc == double(DisplayDc())) out.push_back(args);
     }
     return out;
   }

@@ -9,15 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "settings/orvella_p.h"
+#include "settings/settings_dialog.h"
 #include "tests/unit/harness.h"
 #include "toolkit/test/test_system.h"
+
+namespace tk::test {
+
+// A failure shows the write as its four texts.
+void PrintTo(const ProfileWrite& w, std::ostream* os) {
+  *os << ::testing::PrintToString(std::array{w.file, w.section, w.key, w.value});
+}
+
+}  // namespace tk::test
 
 namespace {
 
 using orvella::Orvella_P;
 using orvella::Settings;
+using tk::test::DrawAnimatedRectsArgs;
+using tk::test::LineArgs;
 using tk::test::Op;
+using tk::test::ProfileWrite;
 using tk::test::ScriptFinished;
 using tk::test::TestDialogForm;
 using tk::test::TestSurface;
@@ -204,10 +216,10 @@ TEST(SettingsDialog, LoadsInOrderAndZoomsOpenFromThePointer) {
   EXPECT_EQ(calls[0].ToString(), "DialogMove(3457, 2525)");
   EXPECT_EQ(calls[1].op, Op::kGetCursorPos);
   const tk::Rect window = d.Form().ScreenRect();
-  const std::vector<double> zoom = {double(d.Form().WindowHandle()), 3, 400, 300, 400, 300,
-                                    double(window.left), double(window.top),
-                                    double(window.right), double(window.bottom)};
-  EXPECT_EQ(std::vector<double>(calls[2].args.begin(), calls[2].args.begin() + 10), zoom);
+  const DrawAnimatedRectsArgs zoom = {double(d.Form().WindowHandle()), 3, 400, 300, 400, 300,
+                                      double(window.left), double(window.top),
+                                      double(window.right), double(window.bottom)};
+  EXPECT_EQ(calls[2].As<DrawAnimatedRectsArgs>(), zoom);
   EXPECT_EQ(calls[3].ToString(), "MousePointer(0)");
   EXPECT_EQ(calls[4].op, Op::kShowModal);
 }
@@ -225,12 +237,12 @@ TEST(SettingsDialog, ZoomsClosedIntoThePointSavedAtLoad) {
     const tk::Rect window = d.Form().ScreenRect();
     const double x = pointer_known ? 400 : 0;
     const double y = pointer_known ? 300 : 0;
-    const std::vector<double> closing = {double(d.Form().WindowHandle()), 3,
-                                         double(window.left), double(window.top),
-                                         double(window.right), double(window.bottom),
-                                         x, y, x, y};
-    EXPECT_EQ(std::vector<double>(zooms[1].args.begin(), zooms[1].args.begin() + 10), closing);
-    EXPECT_EQ(zooms[0][2], x);
+    const DrawAnimatedRectsArgs closing = {double(d.Form().WindowHandle()), 3,
+                                           double(window.left), double(window.top),
+                                           double(window.right), double(window.bottom),
+                                           x, y, x, y};
+    EXPECT_EQ(zooms[1].As<DrawAnimatedRectsArgs>(), closing);
+    EXPECT_EQ(zooms[0].As<DrawAnimatedRectsArgs>().from_left, x);
   }
 }
 
@@ -246,9 +258,9 @@ TEST(SettingsDialog, PaintsTheGradientWhenFirstShown) {
   } rows[] = {{0, 0}, {1, 3}, {30, 85}, {60, 157}, {119, 220}, {200, 106}, {237, 3}, {238, 0}};
   for (const Row& r : rows) {
     const auto& line = lines[static_cast<std::size_t>(r.y)];
-    const std::vector<double> expected = {0, double(r.y), 557, double(r.y),
-                                          double(tk::Rgb(r.b, r.b, r.b + 30))};
-    EXPECT_EQ(std::vector<double>(line.args.begin(), line.args.begin() + 5), expected) << r.y;
+    const LineArgs expected = {0, double(r.y), 557, double(r.y),
+                               double(tk::Rgb(r.b, r.b, r.b + 30))};
+    EXPECT_EQ(line.As<LineArgs>(), expected) << r.y;
   }
 }
 
@@ -323,7 +335,7 @@ TEST(SettingsDialog, ADataChoiceMendsAnOutOfRangeSetting) {
   EXPECT_EQ(e.DataMarks(), (Marks<2>{false, true}));
 }
 
-std::vector<std::array<tk::Text, 4>> Writes(Dialog& d) { return d.sys.PrivateProfile().Writes(); }
+std::vector<ProfileWrite> Writes(Dialog& d) { return d.sys.PrivateProfile().Writes(); }
 
 TEST(SettingsDialog, SaveWritesTheFourKeysInOrderThenCloses) {
   Dialog d(Loaded(5, 7, 3, u"/m/a.mp3"));
@@ -332,7 +344,7 @@ TEST(SettingsDialog, SaveWritesTheFourKeysInOrderThenCloses) {
     d.Click(u"設定");
   });
   EXPECT_TRUE(d.closed);
-  const std::vector<std::array<tk::Text, 4>> expected = {
+  const std::vector<ProfileWrite> expected = {
       {kIni, u"Section", u"惑星ﾃﾞｰﾀ", u" 5"},
       {kIni, u"Section", u"BGM区分", u" 7"},
       {kIni, u"Section", u"BGMﾘﾋﾟｰﾄ", u" 9"},
@@ -354,7 +366,7 @@ TEST(SettingsDialog, EnterSavesAndEscapeCancels) {
     enter.Form().PressEnter();
   });
   EXPECT_TRUE(enter.closed);
-  const std::vector<std::array<tk::Text, 4>> expected = {
+  const std::vector<ProfileWrite> expected = {
       {kIni, u"Section", u"惑星ﾃﾞｰﾀ", u" 1"},
       {kIni, u"Section", u"BGM区分", u" 1"},
       {kIni, u"Section", u"BGMﾘﾋﾟｰﾄ", u" 3"},
@@ -390,7 +402,7 @@ TEST(SettingsDialog, SaveReadsTheRepeatTextAsANumberRoundedHalfToEven) {
       d.Click(u"設定");
     });
     ASSERT_EQ(Writes(d).size(), 4u);
-    EXPECT_EQ(Writes(d)[2][3], c.written);
+    EXPECT_EQ(Writes(d)[2].value, c.written);
   }
 }
 
@@ -401,8 +413,8 @@ TEST(SettingsDialog, ChoicesThenSaveWriteWhatWasChosen) {
     file_kind.PressMusic(420, 1440, tk::kLeftButton);
     file_kind.Click(u"設定");
   });
-  EXPECT_EQ(Writes(file_kind)[1][3], u" 2");
-  EXPECT_EQ(Writes(file_kind)[3][3], u"");
+  EXPECT_EQ(Writes(file_kind)[1].value, u" 2");
+  EXPECT_EQ(Writes(file_kind)[3].value, u"");
 
   // A file chosen, then the CD: the file's path is still written.
   Dialog cd(Loaded(1, 2));
@@ -412,8 +424,8 @@ TEST(SettingsDialog, ChoicesThenSaveWriteWhatWasChosen) {
     cd.PressMusic(420, 840, tk::kRightButton);
     cd.Click(u"設定");
   });
-  EXPECT_EQ(Writes(cd)[1][3], u" 1");
-  EXPECT_EQ(Writes(cd)[3][3], u"/music/b.wav");
+  EXPECT_EQ(Writes(cd)[1].value, u" 1");
+  EXPECT_EQ(Writes(cd)[3].value, u"/music/b.wav");
 }
 
 // A Save that cannot write tells the user, in the dialog's language, with the
@@ -481,7 +493,7 @@ TEST(SettingsDialog, AChosenFileTheSettingsCannotHoldIsToldAndNotTaken) {
     EXPECT_EQ(d.FileLabel().Caption(), u"/m/a.mp3");
     EXPECT_EQ(d.settings.BgmDir, u"/m");
     ASSERT_EQ(Writes(d).size(), 4u) << "Save goes on with the file it had";
-    EXPECT_EQ(Writes(d)[3][3], u"/m/a.mp3");
+    EXPECT_EQ(Writes(d)[3].value, u"/m/a.mp3");
   }
 }
 

@@ -10,11 +10,12 @@ namespace {
 using orvella::testing::Names;
 using orvella::testing::SceneFixture;
 using tk::test::Op;
+using tk::test::StretchBltArgs;
 
-std::vector<tk::test::Call> Draws(SceneFixture& f, tk::Hdc source) {
-  std::vector<tk::test::Call> out;
-  for (const auto& c : f.OntoDisc(Op::kStretchBlt)) {
-    if (c[5] == double(source)) out.push_back(c);
+std::vector<StretchBltArgs> Draws(SceneFixture& f, tk::Hdc source) {
+  std::vector<StretchBltArgs> out;
+  for (const auto& c : f.OntoDisc<StretchBltArgs>()) {
+    if (c.src == double(source)) out.push_back(c);
   }
   return out;
 }
@@ -37,11 +38,11 @@ TEST(SpaceParade, GalaxyZoomMatchesTheWorkedValues) {
   };
   for (const Row& r : rows) {
     const auto& c = zoom[r.index];
-    EXPECT_EQ((std::array<double, 4>{c[1], c[2], c[3], c[4]}),
+    EXPECT_EQ((std::array<double, 4>{c.x, c.y, c.width, c.height}),
               (std::array<double, 4>{double(r.x), double(r.y), double(r.w), double(r.h)}))
         << "draw " << r.index;
-    EXPECT_EQ(c[8], 320);
-    EXPECT_EQ(c[9], 221);
+    EXPECT_EQ(c.src_width, 320);
+    EXPECT_EQ(c.src_height, 221);
   }
 }
 
@@ -49,7 +50,7 @@ TEST(SpaceParade, GalaxyZoomMatchesTheWorkedValues) {
 std::vector<std::array<double, 4>> Flight(SceneFixture& f, int planet) {
   std::vector<std::array<double, 4>> out;
   for (const auto& c : Draws(f, f.s().Pic_Orgn[planet]->DeviceContext())) {
-    out.push_back({c[1], c[2], c[3], c[4]});
+    out.push_back({c.x, c.y, c.width, c.height});
   }
   return out;
 }
@@ -114,7 +115,7 @@ TEST(SpaceParade, PhasesInOrderAndTwoThousandSixtyFourFrames) {
   // Names in the order 8 down to 1, each shown only during its flight.
   std::vector<tk::Text> captions;
   for (const auto& c : f.sys.Log().Only(Op::kCaption)) {
-    if (c[0] == 0) captions.push_back(c.text);
+    if (c.As<tk::test::CaptionArgs>().index == 0) captions.push_back(c.text);
   }
   std::vector<tk::Text> expected = {u""};
   for (int p = 8; p >= 1; --p) {

@@ -28,8 +28,8 @@ struct Field {
   // The pixel drawn by the latest step: x, y and grey level.
   std::array<int, 3> Drawn() {
     const auto pixels = sys.Log().Only(Op::kSetPixel);
-    const auto& p = pixels.back();
-    return {int(p[1]), int(p[2]), tk::RedOf(tk::Colour(p[3]))};
+    const auto p = pixels.back().As<tk::test::SetPixelArgs>();
+    return {int(p.x), int(p.y), tk::RedOf(tk::Colour(p.colour))};
   }
 
   TestSystem sys;

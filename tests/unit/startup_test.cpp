@@ -31,7 +31,9 @@ Started Start(const std::u16string& tail, std::vector<tk::Text> other_windows = 
   sys.StopAtYield(3);
   const Outcome outcome = RunProgram(sys, music);
   int hides = 0;
-  for (const auto& c : sys.Log().Only(Op::kShowCursor)) hides += c[0] == 0;
+  for (const auto& c : sys.Log().Only(Op::kShowCursor)) {
+    hides += c.As<tk::test::ShowCursorArgs>().show == 0;
+  }
   return {outcome, sys.LastForm() && sys.LastForm()->Shown(),
           sys.Log().Count(Op::kShowModal) == 1, hides,
           sys.Log().Count(Op::kFindWindow)};
@@ -147,9 +149,10 @@ TEST(StartUp, TheSaverFollowsTheSettingsFile) {
     sys.Log().Ignore({Op::kSetPixel, Op::kFillBox, Op::kStretchBlt, Op::kBitBlt});
     sys.StopAtYield(260);
     RunProgram(sys, music);
-    EXPECT_EQ(sys.Log().Count(Op::kAutoRedraw) > 0 && sys.Log().Only(Op::kAutoRedraw)[1][1] == 0,
-              value == u" 1")
-        << "the data display turns the persistent image off";
+    const auto redraws = sys.Log().Only(Op::kAutoRedraw);
+    const bool persistent_image_off =
+        redraws.size() > 1 && redraws[1].As<tk::test::AutoRedrawArgs>().on == 0;
+    EXPECT_EQ(persistent_image_off, value == u" 1") << "the data display turns it off";
   }
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "startup/startup.h"

@@ -72,15 +72,18 @@ const char* NameOf(Op op) {
 std::string Call::ToString() const {
   std::ostringstream out;
   out << NameOf(op) << '(';
-  for (int i = 0; i < argc; ++i) out << (i ? ", " : "") << args[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < argc_; ++i) out << (i ? ", " : "") << args_[i];
   out << ')';
   return out.str();
 }
 
-void Recorder::Add(Op op, std::initializer_list<double> args, Text text) {
+void Recorder::Add(Op op, Text text) { Record(op, nullptr, 0, std::move(text)); }
+
+void Recorder::Record(Op op, const double* args, std::size_t argc, Text text) {
   if (ignored_[static_cast<std::size_t>(op)]) return;
-  Call call{op};
-  for (double a : args) call.args[static_cast<std::size_t>(call.argc++)] = a;
+  Call call(op);
+  std::copy_n(args, argc, call.args_.begin());
+  call.argc_ = argc;
   call.text = std::move(text);
   calls_.push_back(std::move(call));
 }

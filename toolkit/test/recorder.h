@@ -2,10 +2,17 @@
 // that a test can read a run frame by frame.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "toolkit/types.h"
@@ -81,19 +88,72 @@ enum class Op {
 
 const char* NameOf(Op op);
 
-struct Call {
+inline constexpr std::size_t kMostArgs = 11;
+
+// What one kind of call was given, field by field (recorded_args.h): a
+// struct of doubles only, so that its bytes are its fields in their order.
+template <class T>
+concept RecordedArgs = requires {
+  { T::kOp } -> std::convertible_to<Op>;
+} && std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(double) == 0 &&
+                       sizeof(T) <= kMostArgs * sizeof(double);
+
+template <RecordedArgs T>
+using ArgValues = std::array<double, sizeof(T) / sizeof(double)>;
+
+template <RecordedArgs T>
+ArgValues<T> ValuesOf(const T& args) {
+  return std::bit_cast<ArgValues<T>>(args);
+}
+
+template <RecordedArgs T>
+bool operator==(const T& a, const T& b) {
+  return ValuesOf(a) == ValuesOf(b);
+}
+
+template <RecordedArgs T>
+std::ostream& operator<<(std::ostream& out, const T& args) {
+  out << NameOf(T::kOp) << '(';
+  const char* gap = "";
+  for (double v : ValuesOf(args)) out << std::exchange(gap, ", ") << v;
+  return out << ')';
+}
+
+class Call {
+ public:
+  explicit Call(Op kind) : op(kind) {}
+
+  // The arguments by name. Reading a call as another kind is the test's own
+  // mistake, and throws.
+  template <RecordedArgs T>
+  T As() const {
+    if (op != T::kOp || argc_ != ArgValues<T>().size()) {
+      throw std::logic_error(std::string(NameOf(op)) + " read as " + NameOf(T::kOp));
+    }
+    ArgValues<T> values;
+    std::copy_n(args_.begin(), values.size(), values.begin());
+    return std::bit_cast<T>(values);
+  }
+  std::string ToString() const;
+
   Op op;
-  std::array<double, 11> args{};
-  int argc = 0;
   Text text;
 
-  double operator[](int i) const { return args[static_cast<std::size_t>(i)]; }
-  std::string ToString() const;
+ private:
+  friend class Recorder;
+  std::array<double, kMostArgs> args_{};
+  std::size_t argc_ = 0;
 };
 
 class Recorder {
  public:
-  void Add(Op op, std::initializer_list<double> args = {}, Text text = {});
+  // A call without numbers, with its text if it has one.
+  void Add(Op op, Text text = {});
+  template <RecordedArgs T>
+  void Add(const T& args, Text text = {}) {
+    const ArgValues<T> values = ValuesOf(args);
+    Record(T::kOp, values.data(), values.size(), std::move(text));
+  }
   const std::vector<Call>& Calls() const { return calls_; }
   std::vector<Call> Only(Op op) const;
   std::vector<Op> Ops() const;
@@ -108,6 +168,8 @@ class Recorder {
   void Keep(std::initializer_list<Op> ops);
 
  private:
+  void Record(Op op, const double* args, std::size_t argc, Text text);
+
   using OpFlags = std::array<bool, static_cast<std::size_t>(Op::kNote) + 1>;
   static OpFlags LeftOutAtFirst();
 

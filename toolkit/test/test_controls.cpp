@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "toolkit/test/recorded_args.h"
 #include "toolkit/test/test_system.h"
 
 namespace tk::test {
@@ -9,13 +10,13 @@ namespace tk::test {
 void TestTimer::SetEnabled(bool enabled) {
   if (enabled && !enabled_) due_ms_ = sys_.NowMs() + interval_ms_;
   enabled_ = enabled;
-  sys_.Log().Add(Op::kTimerEnabled, {double(interval_ms_), enabled ? 1.0 : 0.0});
+  sys_.Log().Add(TimerEnabledArgs{double(interval_ms_), enabled ? 1.0 : 0.0});
 }
 
 void TestTimer::TickIfDue() {
   if (!enabled_ || sys_.NowMs() < due_ms_) return;
   due_ms_ = sys_.NowMs() + interval_ms_;
-  sys_.Log().Add(Op::kTimerTick, {double(interval_ms_)});
+  sys_.Log().Add(TimerTickArgs{double(interval_ms_)});
   on_tick_();
 }
 
@@ -56,7 +57,7 @@ Colour TestPictureBox::PixelAt(int x, int y) const {
 }
 
 void TestPictureBox::Resize(int width, int height) {
-  sys_.Log().Add(Op::kPictureResize, {double(dc_), double(width), double(height)});
+  sys_.Log().Add(PictureResizeArgs{double(dc_), double(width), double(height)});
   width = std::max(width, 0);
   height = std::max(height, 0);
   std::vector<std::uint32_t> resized(
@@ -70,7 +71,7 @@ void TestPictureBox::Resize(int width, int height) {
 }
 
 void TestPictureBox::Move(double left, double top) {
-  sys_.Log().Add(Op::kPictureMove, {double(dc_), left, top});
+  sys_.Log().Add(PictureMoveArgs{double(dc_), left, top});
   left_ = left;
   top_ = top;
 }
@@ -82,33 +83,33 @@ void TestPictureBox::SetBackColour(Colour colour) {
 }
 
 void TestPictureBox::SetAutoRedraw(bool on) {
-  sys_.Log().Add(Op::kAutoRedraw, {double(dc_), on ? 1.0 : 0.0});
+  sys_.Log().Add(AutoRedrawArgs{double(dc_), on ? 1.0 : 0.0});
   auto_redraw_ = on;
 }
 
 void TestPictureBox::FillBox(int x1, int y1, int x2, int y2, Colour colour) {
-  sys_.Log().Add(Op::kFillBox, {double(dc_), double(x1), double(y1), double(x2), double(y2),
-                                double(colour)});
+  sys_.Log().Add(
+      FillBoxArgs{double(dc_), double(x1), double(y1), double(x2), double(y2), double(colour)});
   raster::FillBox(View(), x1, y1, x2, y2, raster::ToPixel(colour));
 }
 
 void TestPictureBox::SetPixel(int x, int y, Colour colour) {
-  sys_.Log().Add(Op::kSetPixel, {double(dc_), double(x), double(y), double(colour)});
+  sys_.Log().Add(SetPixelArgs{double(dc_), double(x), double(y), double(colour)});
   raster::SetPixel(View(), x, y, raster::ToPixel(colour));
 }
 
-void TestPictureBox::Refresh() { sys_.Log().Add(Op::kRefresh, {double(dc_)}); }
+void TestPictureBox::Refresh() { sys_.Log().Add(RefreshArgs{double(dc_)}); }
 
 // --- Label ---
 
 void TestLabel::SetCaption(const Text& caption) {
   caption_ = caption;
-  sys_.Log().Add(Op::kCaption, {double(index_)}, caption);
+  sys_.Log().Add(CaptionArgs{double(index_)}, caption);
 }
 
 void TestLabel::SetLeft(float left) {
   left_ = left;
-  sys_.Log().Add(Op::kLabelLeft, {double(index_), double(left)});
+  sys_.Log().Add(LabelLeftArgs{double(index_), double(left)});
 }
 
 float TestLabel::Width() const {
@@ -128,12 +129,12 @@ TestForm::TestForm(TestSystem& sys, const FormDesign& design)
 }
 
 void TestForm::Move(double left, double top, double width, double height) {
-  sys_.Log().Add(Op::kFormMove, {left, top, width, height});
+  sys_.Log().Add(FormMoveArgs{left, top, width, height});
 }
 
 void TestForm::SetBackColour(Colour colour) {
   back_colour_ = colour;
-  sys_.Log().Add(Op::kFormBackColour, {double(colour)});
+  sys_.Log().Add(FormBackColourArgs{double(colour)});
 }
 
 void TestForm::SetWindowStateNormal() { sys_.Log().Add(Op::kWindowStateNormal); }

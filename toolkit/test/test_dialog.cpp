@@ -1,5 +1,6 @@
 #include "toolkit/test/test_dialog.h"
 
+#include "toolkit/test/recorded_args.h"
 #include "toolkit/test/test_system.h"
 
 namespace tk::test {
@@ -31,11 +32,11 @@ TestSurface::TestSurface(TestSystem& sys, const Place& place)
 int TestSurface::ScaleWidth() const { return Pixels(place_.width, sys_.TwipsPerPixelX()); }
 int TestSurface::ScaleHeight() const { return Pixels(place_.height, sys_.TwipsPerPixelY()); }
 
-void TestSurface::Clear() { sys_.Log().Add(Op::kSurfaceClear, {double(hwnd_)}); }
+void TestSurface::Clear() { sys_.Log().Add(SurfaceClearArgs{double(hwnd_)}); }
 
 bool TestSurface::GradientFill(const TriVertex* vertices, int vertex_count,
                                const GradientRect* rects, int rect_count, unsigned mode) {
-  sys_.Log().Add(Op::kGradientFill, {double(hwnd_), double(mode)});
+  sys_.Log().Add(GradientFillArgs{double(hwnd_), double(mode)});
   gradients_.push_back({{vertices, vertices + vertex_count}, {rects, rects + rect_count}, mode});
   return true;
 }
@@ -43,14 +44,13 @@ bool TestSurface::GradientFill(const TriVertex* vertices, int vertex_count,
 void TestSurface::PaintPicture(const std::string& picture, int x, int y, int width, int height,
                                int source_x, int source_y, int source_width,
                                int source_height) {
-  sys_.Log().Add(Op::kPaintPicture,
-                 {double(hwnd_), double(x), double(y), double(width), double(height),
-                  double(source_x), double(source_y), double(source_width),
-                  double(source_height)},
+  sys_.Log().Add(PaintPictureArgs{double(hwnd_), double(x), double(y), double(width),
+                                  double(height), double(source_x), double(source_y),
+                                  double(source_width), double(source_height)},
                  Text(picture.begin(), picture.end()));
 }
 
-void TestSurface::Refresh() { sys_.Log().Add(Op::kSurfaceRefresh, {double(hwnd_)}); }
+void TestSurface::Refresh() { sys_.Log().Add(SurfaceRefreshArgs{double(hwnd_)}); }
 
 TextLabel& TestSurface::AddTextLabel(const TextLabelDesign& design) {
   labels_.push_back(std::make_unique<TestTextLabel>(design));
@@ -162,7 +162,7 @@ TestDialogForm::TestDialogForm(TestSystem& sys, const DialogFormDesign& design)
 void TestDialogForm::Move(int left, int top) {
   left_ = left;
   top_ = top;
-  sys_.Log().Add(Op::kDialogMove, {double(left), double(top)});
+  sys_.Log().Add(DialogMoveArgs{double(left), double(top)});
 }
 
 int TestDialogForm::ScaleWidth() const {
@@ -174,7 +174,7 @@ int TestDialogForm::ScaleHeight() const {
 }
 
 void TestDialogForm::Line(int x1, int y1, int x2, int y2, Colour colour) {
-  sys_.Log().Add(Op::kLine, {double(x1), double(y1), double(x2), double(y2), double(colour)});
+  sys_.Log().Add(LineArgs{double(x1), double(y1), double(x2), double(y2), double(colour)});
 }
 
 void TestDialogForm::ShowModal() {
@@ -218,7 +218,7 @@ Rect TestDialogForm::ScreenRect() const {
 // --- System calls ---
 
 DialogForm& TestDialogSystem::CreateDialogForm(const DialogFormDesign& design) {
-  sys_.Log().Add(Op::kCreateForm, {}, design.caption);
+  sys_.Log().Add(Op::kCreateForm, design.caption);
   forms_.push_back(std::make_unique<TestDialogForm>(sys_, design));
   return *forms_.back();
 }
@@ -231,12 +231,12 @@ bool TestDialogSystem::GetCursorPos(Point& point) {
 }
 
 Hwnd TestDialogSystem::WindowFromPoint(Point point) {
-  sys_.Log().Add(Op::kWindowFromPoint, {double(point.x), double(point.y)});
+  sys_.Log().Add(WindowFromPointArgs{double(point.x), double(point.y)});
   return window_under_pointer;
 }
 
 bool TestDialogSystem::GetWindowRect(Hwnd window, Rect& rect) {
-  sys_.Log().Add(Op::kGetWindowRect, {double(window)});
+  sys_.Log().Add(GetWindowRectArgs{double(window)});
   for (const auto& form : forms_) {
     if (form->WindowHandle() == window) {
       rect = form->ScreenRect();
@@ -248,15 +248,14 @@ bool TestDialogSystem::GetWindowRect(Hwnd window, Rect& rect) {
 
 bool TestDialogSystem::DrawAnimatedRects(Hwnd window, int animation, const Rect& from,
                                          const Rect& to) {
-  sys_.Log().Add(Op::kDrawAnimatedRects,
-                 {double(window), double(animation), double(from.left), double(from.top),
-                  double(from.right), double(from.bottom), double(to.left), double(to.top),
-                  double(to.right), double(to.bottom)});
+  sys_.Log().Add(DrawAnimatedRectsArgs{
+      double(window), double(animation), double(from.left), double(from.top), double(from.right),
+      double(from.bottom), double(to.left), double(to.top), double(to.right), double(to.bottom)});
   return true;
 }
 
 std::optional<Text> TestDialogSystem::GetOpenFileName(const OpenFileRequest& request) {
-  sys_.Log().Add(Op::kGetOpenFileName, {double(request.owner)}, request.initial_folder);
+  sys_.Log().Add(GetOpenFileNameArgs{double(request.owner)}, request.initial_folder);
   file_requests_.push_back(request);
   return chosen_file;
 }
@@ -264,8 +263,8 @@ std::optional<Text> TestDialogSystem::GetOpenFileName(const OpenFileRequest& req
 std::int64_t TestDialogSystem::ShellExecute(Hwnd owner, const Text& operation, const Text& file,
                                             const Text& parameters, const Text& folder,
                                             int show) {
-  sys_.Log().Add(Op::kShellExecute,
-                 {double(owner), double(show), double(parameters.size()), double(folder.size())},
+  sys_.Log().Add(ShellExecuteArgs{double(owner), double(show), double(parameters.size()),
+                                  double(folder.size())},
                  operation + u"|" + file);
   return 42;
 }
@@ -273,14 +272,14 @@ std::int64_t TestDialogSystem::ShellExecute(Hwnd owner, const Text& operation, c
 // The user reads it and presses OK at once.
 int TestDialogSystem::MessageBoxA(Hwnd owner, const Text& text, const Text& caption,
                                   unsigned type) {
-  sys_.Log().Add(Op::kMessageBox, {double(owner), double(type)}, caption);
+  sys_.Log().Add(MessageBoxArgs{double(owner), double(type)}, caption);
   message_boxes_.push_back({owner, text, caption, type});
   return kIdOk;
 }
 
 void TestDialogSystem::SetMousePointer(MousePointer pointer) {
   mouse_pointer_ = pointer;
-  sys_.Log().Add(Op::kMousePointer, {double(static_cast<int>(pointer))});
+  sys_.Log().Add(MousePointerArgs{double(static_cast<int>(pointer))});
 }
 
 Hwnd TestDialogSystem::FindForm(const Text& title) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/test/recorded_args.h"
+
 namespace tk::test {
 namespace {
 
@@ -27,14 +29,14 @@ MciAnswer TestMultimedia::AnswerTo(const Text& command) const {
 }
 
 std::int32_t TestMultimedia::SendString(const Text& command, Text* buffer, int size) {
-  sys_.Log().Add(Op::kMciSendString, {double(size)}, command);
+  sys_.Log().Add(MciSendStringArgs{double(size)}, command);
   const MciAnswer answer = AnswerTo(command);
   if (answer.code == 0 && buffer != nullptr) WriteFront(answer.reply, *buffer, size);
   return answer.code;
 }
 
 bool TestMultimedia::GetErrorString(std::int32_t code, Text& buffer, int size) {
-  sys_.Log().Add(Op::kMciGetErrorString, {double(code), double(size)});
+  sys_.Log().Add(MciGetErrorStringArgs{double(code), double(size)});
   const auto text = error_texts_.find(code);
   if (text == error_texts_.end()) return false;
   WriteFront(text->second, buffer, size);
@@ -47,7 +49,7 @@ unsigned TestMultimedia::WaveOutDeviceCount() {
 }
 
 bool TestMultimedia::PlaySound(const Text* name, unsigned flags) {
-  sys_.Log().Add(Op::kPlaySound, {double(flags), name ? 1.0 : 0.0}, name ? *name : Text());
+  sys_.Log().Add(PlaySoundArgs{double(flags), name ? 1.0 : 0.0}, name ? *name : Text());
   return true;
 }
 

@@ -2,7 +2,6 @@
 // test sets up, held in memory so that no run depends on the machine's disk.
 #pragma once
 
-#include <array>
 #include <map>
 #include <set>
 #include <tuple>
@@ -12,13 +11,18 @@
 
 namespace tk::test {
 
+struct ProfileWrite {
+  Text file, section, key, value;
+  bool operator==(const ProfileWrite&) const = default;
+};
+
 class TestProfile final : public Profile {
  public:
   void Set(const Text& file, const Text& section, const Text& key, const Text& value);
   void AddReadableFile(const Text& path) { readable_.insert(path); }
   int Reads() const { return reads_; }
-  // Every write, in order: file, section, key, value.
-  const std::vector<std::array<Text, 4>>& Writes() const { return writes_; }
+  // Every write, in order.
+  const std::vector<ProfileWrite>& Writes() const { return writes_; }
   // The writes from the n-th on (counting from 0) fail with this reason and
   // leave the file as it was; they are not among Writes().
   void FailWritesFrom(std::size_t n, const Text& reason) {
@@ -39,7 +43,7 @@ class TestProfile final : public Profile {
   std::map<std::tuple<Text, Text, Text>, Text> values_;
   std::set<Text> readable_;
   int reads_ = 0;
-  std::vector<std::array<Text, 4>> writes_;
+  std::vector<ProfileWrite> writes_;
   std::size_t attempts_ = 0;
   std::size_t fail_from_ = static_cast<std::size_t>(-1);
   Text failure_;

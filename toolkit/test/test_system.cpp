@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/test/recorded_args.h"
+
 namespace tk::test {
 
 TestSystem::TestSystem(Config config) : config_(std::move(config)) {
@@ -22,14 +24,14 @@ TestPictureBox* TestSystem::PictureOf(Hdc dc) const {
 }
 
 Form& TestSystem::CreateForm(const FormDesign& design) {
-  log_.Add(Op::kCreateForm, {}, design.caption);
+  log_.Add(Op::kCreateForm, design.caption);
   forms_.push_back(std::make_unique<TestForm>(*this, design));
   return *forms_.back();
 }
 
 void TestSystem::DoEvents() {
   ++yields_;
-  log_.Add(Op::kDoEvents, {double(yields_)});
+  log_.Add(DoEventsArgs{double(yields_)});
   if (observer_) observer_(yields_);
   if (yields_ == stop_at_yield_) throw ScriptFinished{};
   auto [first, last] = script_.equal_range(yields_);
@@ -75,7 +77,7 @@ void TestSystem::Deliver(const Input& input) {
 }
 
 void TestSystem::Sleep(int ms) {
-  log_.Add(Op::kSleep, {double(ms)});
+  log_.Add(SleepArgs{double(ms)});
   now_us_ += 1000LL * ms;
 }
 
@@ -101,12 +103,12 @@ void TestSystem::Randomize() { log_.Add(Op::kRandomize); }
 
 int TestSystem::ShowCursor(bool show) {
   cursor_count_ += show ? 1 : -1;
-  log_.Add(Op::kShowCursor, {show ? 1.0 : 0.0});
+  log_.Add(ShowCursorArgs{show ? 1.0 : 0.0});
   return cursor_count_;
 }
 
 Hwnd TestSystem::FindWindow(const Text& title) {
-  log_.Add(Op::kFindWindow, {}, title);
+  log_.Add(Op::kFindWindow, title);
   for (const auto& form : forms_) {
     if (form->Design().caption == title) return form->WindowHandle();
   }
@@ -128,8 +130,8 @@ Hdc TestSystem::RegisterPicture(TestPictureBox* box) {
 
 int TestSystem::BitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy,
                        std::uint32_t rop) {
-  log_.Add(Op::kBitBlt, {double(dst), double(x), double(y), double(w), double(h), double(src),
-                         double(sx), double(sy)});
+  log_.Add(BitBltArgs{double(dst), double(x), double(y), double(w), double(h), double(src),
+                      double(sx), double(sy)});
   TestPictureBox* to = PictureOf(dst);
   TestPictureBox* from = PictureOf(src);
   if (!to || !from || rop != kSrcCopy) return 0;
@@ -139,8 +141,8 @@ int TestSystem::BitBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int
 
 int TestSystem::StretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int sy, int sw,
                            int sh, std::uint32_t rop) {
-  log_.Add(Op::kStretchBlt, {double(dst), double(x), double(y), double(w), double(h),
-                             double(src), double(sx), double(sy), double(sw), double(sh)});
+  log_.Add(StretchBltArgs{double(dst), double(x), double(y), double(w), double(h), double(src),
+                          double(sx), double(sy), double(sw), double(sh)});
   TestPictureBox* to = PictureOf(dst);
   TestPictureBox* from = PictureOf(src);
   if (!to || !from || rop != kSrcCopy) return 0;
@@ -149,19 +151,19 @@ int TestSystem::StretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx,
 }
 
 int TestSystem::SetStretchBltMode(Hdc dc, int mode) {
-  log_.Add(Op::kStretchMode, {double(dc), double(mode)});
+  log_.Add(StretchModeArgs{double(dc), double(mode)});
   return 1;
 }
 
 Hrgn TestSystem::CreateEllipticRgn(int left, int top, int right, int bottom) {
-  log_.Add(Op::kCreateEllipticRgn, {double(left), double(top), double(right), double(bottom)});
+  log_.Add(CreateEllipticRgnArgs{double(left), double(top), double(right), double(bottom)});
   const Hrgn region = next_handle_++;
   regions_[region] = {left, top, right, bottom};
   return region;
 }
 
 int TestSystem::SetWindowRgn(Hwnd window, Hrgn region, bool redraw) {
-  log_.Add(Op::kSetWindowRgn, {double(window), double(region), redraw ? 1.0 : 0.0});
+  log_.Add(SetWindowRgnArgs{double(window), double(region), redraw ? 1.0 : 0.0});
   auto r = regions_.find(region);
   if (r == regions_.end()) return 0;
   for (const auto& form : forms_) {
@@ -178,8 +180,8 @@ int TestSystem::SetWindowRgn(Hwnd window, Hrgn region, bool redraw) {
 
 int TestSystem::SetWindowPos(Hwnd window, Hwnd insert_after, int x, int y, int cx, int cy,
                              unsigned flags) {
-  log_.Add(Op::kSetWindowPos, {double(window), double(insert_after), double(x), double(y),
-                               double(cx), double(cy), double(flags)});
+  log_.Add(SetWindowPosArgs{double(window), double(insert_after), double(x), double(y), double(cx),
+                            double(cy), double(flags)});
   return 1;
 }
 

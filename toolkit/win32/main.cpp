@@ -1,5 +1,5 @@
 // The program: the saver's start-up on the Win32 backend, as Orvella.scr.
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 #include "settings/settings.h"
 #include "startup/startup.h"
 #include "toolkit/win32/command_tail.h"

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "music/orvella_ball_bgm.h"
+#include "music/background_music.h"
 #include "settings/settings.h"
 #include "toolkit/win32/win32_multimedia.h"
 

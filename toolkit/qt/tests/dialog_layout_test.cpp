@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/orvella_p.h"
+#include "settings/settings_dialog.h"
 #include "toolkit/qt/control_surface.h"
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/image_control.h"

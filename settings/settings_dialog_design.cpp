@@ -1,6 +1,6 @@
 // The settings dialog as designed: its form and the controls on it, with
 // their places in twips and their handlers.
-#include "settings/orvella_p.h"
+#include "settings/settings_dialog.h"
 
 #include "settings/dialog_gradient.h"
 #include "widgets/property_bag.h"

@@ -1,6 +1,6 @@
 // The settings dialog's behaviour: its initial state, the choices, the file
 // chooser, Save and Cancel, the link and the zoom effects.
-#include "settings/orvella_p.h"
+#include "settings/settings_dialog.h"
 
 #include "settings/repeat_text.h"
 #include "settings/settings_store.h"
