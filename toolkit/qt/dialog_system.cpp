@@ -13,8 +13,8 @@
 #include "toolkit/qt/open_file_dialog.h"
 #include "toolkit/qt/qt_translations.h"
 #include "toolkit/qt/text.h"
-#include "toolkit/qt/x11_window_at.h"
-#include "toolkit/qt/x11_zoom.h"
+#include "toolkit/x11/x11_window_at.h"
+#include "toolkit/x11/x11_zoom.h"
 
 namespace tk::qt {
 namespace {

@@ -17,7 +17,7 @@
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/timer.h"
 #include "toolkit/qt/twips.h"
-#include "toolkit/qt/x11_windows.h"
+#include "toolkit/x11/x11_windows.h"
 #include "toolkit/toolkit.h"
 
 namespace tk::qt {

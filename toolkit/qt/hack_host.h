@@ -13,7 +13,7 @@
 #include <QSize>
 #include <QTimer>
 
-#include "toolkit/qt/x11_windows.h"
+#include "toolkit/x11/x11_windows.h"
 
 struct xcb_connection_t;
 

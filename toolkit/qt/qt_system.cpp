@@ -16,8 +16,8 @@
 #include "toolkit/posix/settings_folder.h"
 #include "toolkit/qt/leak_check.h"
 #include "toolkit/qt/text.h"
-#include "toolkit/qt/x11_instance.h"
-#include "toolkit/qt/x11_windows.h"
+#include "toolkit/x11/x11_instance.h"
+#include "toolkit/x11/x11_windows.h"
 
 namespace tk::qt {
 namespace {
