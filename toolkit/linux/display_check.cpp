@@ -1,12 +1,11 @@
 #include "toolkit/linux/display_check.h"
 
-#include <X11/Xlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "startup/command_line.h"
+#include "toolkit/x11/x11_connection.h"
 
 namespace tk::qt {
 namespace {
@@ -20,7 +19,7 @@ bool OnX11() {
 
 std::optional<int> DisplayCheck::ExitWithoutDisplay(const Text& tail) {
   if (!OnX11()) return std::nullopt;
-  display_ = XOpenDisplay(nullptr);
+  display_ = OpenX11Display();
   if (display_ != nullptr) return std::nullopt;
   const orvella::Face face = orvella::FaceOf(tail);
   if (face == orvella::Face::kNone || face == orvella::Face::kPreview) return 0;
@@ -36,7 +35,7 @@ std::optional<int> DisplayCheck::ExitWithoutDisplay(const Text& tail) {
 }
 
 void DisplayCheck::Release() {
-  if (display_ != nullptr) XCloseDisplay(display_);
+  if (display_ != nullptr) CloseX11Display(display_);
   display_ = nullptr;
 }
 

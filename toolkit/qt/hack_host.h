@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,6 @@
 struct xcb_connection_t;
 
 namespace tk::qt {
-
-// The size of another program's window, or nothing when it does not exist.
-std::optional<QSize> X11WindowSize(xcb_connection_t* connection, XWindow window);
 
 class HackHost;
 
