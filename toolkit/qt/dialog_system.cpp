@@ -12,7 +12,7 @@
 #include "toolkit/qt/qt_translations.h"
 #include "toolkit/qt/text.h"
 #include "toolkit/x11/x11_connection.h"
-#include "toolkit/x11/x11_window_at.h"
+#include "toolkit/x11/x11_windows.h"
 #include "toolkit/x11/x11_zoom.h"
 
 namespace tk::qt {

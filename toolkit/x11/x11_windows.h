@@ -17,6 +17,11 @@ using XWindow = unsigned long;
 // inside its frames. The windows inside a program's own windows never count.
 XWindow FindX11Window(Display* display, const std::string& utf8_title);
 
+// The window that a point of the screen shows, as Windows' WindowFromPoint
+// finds it: the deepest mapped window there, whoever owns it; 0 when the
+// point is off the screen.
+XWindow X11WindowAt(Display* display, int x, int y);
+
 // Qt writes WM_NAME in the locale's encoding (compound text, or Latin-1 in the
 // C locale); this makes it the UTF-8 title, the same as _NET_WM_NAME.
 void SetUtf8WmName(Display* display, XWindow window, const std::string& utf8_title);
