@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "toolkit/qt/dialog_font.h"
+#include "toolkit/qt/caption_font.h"
 #include "toolkit/qt/open_file_dialog.h"
 #include "toolkit/qt/qt_translations.h"
 #include "toolkit/qt/text.h"
