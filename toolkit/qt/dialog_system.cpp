@@ -9,7 +9,6 @@
 
 #include "toolkit/qt/caption_font.h"
 #include "toolkit/qt/open_file_dialog.h"
-#include "toolkit/qt/qt_translations.h"
 #include "toolkit/qt/text.h"
 #include "toolkit/x11/x11_connection.h"
 #include "toolkit/x11/x11_windows.h"
