@@ -10,16 +10,16 @@
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 #include "startup/startup.h"
-#include "toolkit/mci/mci_interpreter.h"
 #include "toolkit/linux/command_tail.h"
 #include "toolkit/linux/display_check.h"
-#include "toolkit/qt/hack_host.h"
 #include "toolkit/linux/hack_options.h"
 #include "toolkit/linux/hack_scale.h"
-#include "toolkit/qt/overridden_profile.h"
 #include "toolkit/linux/qt_arguments.h"
-#include "toolkit/qt/qt_system.h"
 #include "toolkit/linux/usage.h"
+#include "toolkit/mci/mci_interpreter.h"
+#include "toolkit/qt/hack_host.h"
+#include "toolkit/qt/overridden_profile.h"
+#include "toolkit/qt/qt_system.h"
 
 namespace {
 

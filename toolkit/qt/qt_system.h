@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/posix/code_page.h"
+#include "toolkit/posix/settings_profile.h"
 #include "toolkit/qt/dialog_system.h"
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/fps_overlay.h"
@@ -18,11 +19,10 @@
 #include "toolkit/qt/ignored_input.h"
 #include "toolkit/qt/overridden_profile.h"
 #include "toolkit/qt/stop_signals.h"
+#include "toolkit/qt/x11_window_calls.h"
+#include "toolkit/toolkit.h"
 #include "toolkit/x11/x11_destroy_watch.h"
 #include "toolkit/x11/x11_input_wait.h"
-#include "toolkit/qt/x11_window_calls.h"
-#include "toolkit/posix/settings_profile.h"
-#include "toolkit/toolkit.h"
 
 struct xcb_connection_t;
 

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "toolkit/qt/tests/child_process.h"
-#include "toolkit/x11/tests/x11_tree.h"
 #include "toolkit/qt/tests/xvfb.h"
+#include "toolkit/x11/tests/x11_tree.h"
 #include "toolkit/x11/x11_shape.h"
 #include "toolkit/x11/x11_windows.h"
 
