@@ -2,7 +2,7 @@
 // and no answer, rather than the end of the program, for ids that name no
 // window or windows that are not this program's forms.
 // Qt's headers before Xlib's, whose macros (Bool, Status) they cannot stand.
-#include "toolkit/qt/x11_window_calls.h"
+#include "toolkit/qt/qt_window_calls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/qt/x11_window_calls.h"
+#include "toolkit/qt/qt_window_calls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
