@@ -113,7 +113,7 @@ class QtSystem final : public System {
   posix::SettingsProfile profile_;
   std::unique_ptr<OverriddenProfile> overridden_profile_;
   // Before the forms, which go first: it holds the host windows they are in.
-  X11WindowCalls windows_{handles_, connection_};
+  QtWindowCalls windows_{handles_, connection_};
   std::vector<std::unique_ptr<QtForm>> forms_;
   std::mt19937 random_;
   int cursor_count_ = 0;

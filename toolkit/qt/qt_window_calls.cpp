@@ -18,18 +18,18 @@ XWindow XWindowOf(Hwnd window) { return window > 0 ? static_cast<XWindow>(window
 
 }  // namespace
 
-Hwnd X11WindowCalls::GetDesktopWindow() {
+Hwnd QtWindowCalls::GetDesktopWindow() {
   return connection_ ? static_cast<Hwnd>(X11ScreenRoot(connection_)) : 0;
 }
 
-bool X11WindowCalls::GetWindowRect(Hwnd window, Rect& rect) {
+bool QtWindowCalls::GetWindowRect(Hwnd window, Rect& rect) {
   const std::optional<QRect> place = X11WindowRect(connection_, XWindowOf(window));
   if (!place) return false;
   rect = {place->x(), place->y(), place->x() + place->width(), place->y() + place->height()};
   return true;
 }
 
-std::int32_t X11WindowCalls::GetWindowLongA(Hwnd window, int index) {
+std::int32_t QtWindowCalls::GetWindowLongA(Hwnd window, int index) {
   if (index != kGwlStyle || !handles_.Form(window)) return 0;
   const auto style = styles_.find(window);
   return style == styles_.end() ? kFormStyle : style->second;
@@ -37,14 +37,14 @@ std::int32_t X11WindowCalls::GetWindowLongA(Hwnd window, int index) {
 
 // The style is kept for what reads it back; a form becomes a child window
 // through SetParent alone.
-std::int32_t X11WindowCalls::SetWindowLongA(Hwnd window, int index, std::int32_t value) {
+std::int32_t QtWindowCalls::SetWindowLongA(Hwnd window, int index, std::int32_t value) {
   const std::int32_t previous = GetWindowLongA(window, index);
   if (previous == 0) return 0;
   styles_[window] = value;
   return previous;
 }
 
-Hwnd X11WindowCalls::SetParent(Hwnd child, Hwnd parent) {
+Hwnd QtWindowCalls::SetParent(Hwnd child, Hwnd parent) {
   QWidget* widget = handles_.Form(child) ? handles_.Widget(child) : nullptr;
   const std::optional<XWindow> root = X11RootOf(connection_, XWindowOf(parent));
   if (!widget || !root) return 0;
@@ -59,7 +59,7 @@ Hwnd X11WindowCalls::SetParent(Hwnd child, Hwnd parent) {
 
 // A close goes to the form as the window manager's would; no other message
 // means anything to a form here.
-bool X11WindowCalls::PostMessageA(Hwnd window, unsigned message, std::uintptr_t, std::intptr_t) {
+bool QtWindowCalls::PostMessageA(Hwnd window, unsigned message, std::uintptr_t, std::intptr_t) {
   QWidget* widget = handles_.Form(window) ? handles_.Widget(window) : nullptr;
   if (!widget) return false;
   if (message == kWmClose) QCoreApplication::postEvent(widget, new QCloseEvent);

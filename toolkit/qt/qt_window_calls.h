@@ -17,11 +17,11 @@ struct xcb_connection_t;
 
 namespace tk::qt {
 
-class X11WindowCalls final : public WindowCalls {
+class QtWindowCalls final : public WindowCalls {
  public:
   // connection is Qt's connection to the X server, or nullptr off X11, where
   // no other program's window can be reached.
-  X11WindowCalls(Handles& handles, xcb_connection_t* connection)
+  QtWindowCalls(Handles& handles, xcb_connection_t* connection)
       : handles_(handles), connection_(connection) {}
 
   // The root window of the program's screen; 0 off X11.

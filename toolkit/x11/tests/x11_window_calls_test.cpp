@@ -47,7 +47,7 @@ class X11WindowCallsTest : public ::testing::Test {
 TEST_F(X11WindowCallsTest, GetWindowRectIsTheWindowOnTheScreen) {
   const Window panel = NewWindow(Root(), 100, 50, 400, 300);
   const Window pane = NewWindow(panel, 30, 40, 120, 90);
-  X11WindowCalls calls(handles_, connection_.get());
+  QtWindowCalls calls(handles_, connection_.get());
   Rect rect;
   ASSERT_TRUE(calls.GetWindowRect(static_cast<Hwnd>(pane), rect));
   EXPECT_EQ((std::array{rect.left, rect.top, rect.right, rect.bottom}),
@@ -55,22 +55,22 @@ TEST_F(X11WindowCallsTest, GetWindowRectIsTheWindowOnTheScreen) {
 }
 
 TEST_F(X11WindowCallsTest, TheDesktopIsTheRootWindowTheWholeScreen) {
-  X11WindowCalls calls(handles_, connection_.get());
+  QtWindowCalls calls(handles_, connection_.get());
   ASSERT_EQ(calls.GetDesktopWindow(), static_cast<Hwnd>(Root()));
   Rect rect;
   ASSERT_TRUE(calls.GetWindowRect(calls.GetDesktopWindow(), rect));
   EXPECT_EQ((std::array{rect.left, rect.top, rect.right, rect.bottom}),
             (std::array{0, 0, DisplayWidth(display_.get(), DefaultScreen(display_.get())),
                         DisplayHeight(display_.get(), DefaultScreen(display_.get()))}));
-  EXPECT_EQ(X11WindowCalls(handles_, nullptr).GetDesktopWindow(), 0);
+  EXPECT_EQ(QtWindowCalls(handles_, nullptr).GetDesktopWindow(), 0);
 }
 
 TEST_F(X11WindowCallsTest, IdsThatNameNoWindowGiveNoAnswer) {
   const Window gone = NewWindow(Root(), 0, 0, 10, 10);
   XDestroyWindow(display_.get(), gone);
   XSync(display_.get(), False);
-  X11WindowCalls calls(handles_, connection_.get());
-  X11WindowCalls off_x11(handles_, nullptr);
+  QtWindowCalls calls(handles_, connection_.get());
+  QtWindowCalls off_x11(handles_, nullptr);
   const Window live = NewWindow(Root(), 0, 0, 10, 10);
   for (const Hwnd window : {Hwnd{0}, Hwnd{-1}, static_cast<Hwnd>(gone), Hwnd{1} << 32,
                             static_cast<Hwnd>(live) + (Hwnd{1} << 32)}) {
@@ -86,7 +86,7 @@ TEST_F(X11WindowCallsTest, IdsThatNameNoWindowGiveNoAnswer) {
 TEST_F(X11WindowCallsTest, OnlyTheProgramsOwnFormsTakeTheOtherCalls) {
   const Window host = NewWindow(Root(), 0, 0, 10, 10);
   const Window other = NewWindow(Root(), 0, 0, 10, 10);
-  X11WindowCalls calls(handles_, connection_.get());
+  QtWindowCalls calls(handles_, connection_.get());
   EXPECT_EQ(calls.GetWindowLongA(static_cast<Hwnd>(other), kGwlStyle), 0);
   EXPECT_EQ(calls.SetWindowLongA(static_cast<Hwnd>(other), kGwlStyle, kWsChild), 0);
   EXPECT_EQ(calls.SetParent(static_cast<Hwnd>(other), static_cast<Hwnd>(host)), 0);
