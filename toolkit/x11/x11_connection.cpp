@@ -32,6 +32,12 @@ auto Geometry(xcb_connection_t* connection, XWindow window) {
   return Owned(reply, error);
 }
 
+xcb_window_t ScreenRoot(xcb_connection_t* connection, int screen) {
+  xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (; roots.rem > 0 && screen > 0; --screen) xcb_screen_next(&roots);
+  return roots.rem > 0 ? roots.data->root : 0;
+}
+
 }  // namespace
 
 Display* OpenX11Display() { return XOpenDisplay(nullptr); }
@@ -55,9 +61,7 @@ std::optional<QSize> X11WindowSizeBeforeQt(XWindow window) {
   xcb_connection_t* connection = xcb_connect(nullptr, &screen_number);
   std::optional<QSize> size;
   if (xcb_connection_has_error(connection) == 0) {
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screen_number && screens.rem > 0; ++i) xcb_screen_next(&screens);
-    const XWindow id = window != 0 ? window : (screens.rem > 0 ? screens.data->root : 0);
+    const XWindow id = window != 0 ? window : ScreenRoot(connection, screen_number);
     size = X11WindowSize(connection, id);
   }
   xcb_disconnect(connection);
@@ -69,9 +73,7 @@ XWindow X11ScreenRoot(xcb_connection_t* connection) {
   int display = 0;
   int screen = 0;
   if (xcb_parse_display(nullptr, &host, &display, &screen) != 0) std::free(host);
-  xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
-  for (; roots.rem > 0 && screen > 0; --screen) xcb_screen_next(&roots);
-  return roots.rem > 0 ? roots.data->root : 0;
+  return ScreenRoot(connection, screen);
 }
 
 std::optional<XWindow> X11RootOf(xcb_connection_t* connection, XWindow window) {

@@ -8,7 +8,6 @@
 // that another program owns (a hack's host) before and after Qt connects.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include <QRect>
