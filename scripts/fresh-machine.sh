@@ -115,7 +115,7 @@ runner=$!
 saver_pid() {
   local pid
   for pid in /proc/[0-9]*; do
-    [[ $(readlink "$pid/exe" 2>/dev/null) == "$root/root/orvella/build/toolkit/qt/orvella" ]] &&
+    [[ $(readlink "$pid/exe" 2>/dev/null) == "$root/root/orvella/build/toolkit/linux/orvella" ]] &&
       { echo "${pid#/proc/}"; return 0; }
   done
   return 1

@@ -7,14 +7,14 @@
 #
 #   bash scripts/measure.sh [path/to/orvella [path/to/orvella_bare_window]]
 #
-# The program defaults to build-test/toolkit/qt/orvella, the bare window to
+# The program defaults to build-test/toolkit/linux/orvella, the bare window to
 # tests/orvella_bare_window of the program's build folder.
 #
 # Needs Xvfb, xdotool and python3. Other load on the machine shows in the
 # figures: run it on a quiet machine.
 set -euo pipefail
 
-program=$(realpath "${1:-build-test/toolkit/qt/orvella}")
+program=$(realpath "${1:-build-test/toolkit/linux/orvella}")
 bare=$(realpath "${2:-$(dirname "$program")/../../tests/orvella_bare_window}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

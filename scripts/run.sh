@@ -8,7 +8,7 @@ bash scripts/deps.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --target orvella --parallel "$(nproc)"
 
-saver=build/toolkit/qt/orvella
+saver=build/toolkit/linux/orvella
 args=("$@")
 [[ ${#args[@]} -gt 0 ]] || args=(/s)
 

@@ -6,7 +6,7 @@
 # stayed flat, and how much sound was heard; it fails when one of them grew or
 # the saver did not last.
 #
-#   bash scripts/soak.sh [minutes] [path/to/orvella]   (default 30, build-test/toolkit/qt/orvella)
+#   bash scripts/soak.sh [minutes] [path/to/orvella]   (default 30, build-test/toolkit/linux/orvella)
 #
 # Flat means: after the first quarter of the run (the first pass of the
 # scenes, the first restarts of the music), the least value of the last
@@ -16,7 +16,7 @@
 set -euo pipefail
 
 minutes=${1:-30}
-program=$(realpath "${2:-build-test/toolkit/qt/orvella}")
+program=$(realpath "${2:-build-test/toolkit/linux/orvella}")
 interval=5
 work=$(mktemp -d)
 xvfb=""

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "program.h"
-#include "toolkit/qt/command_tail.h"
+#include "toolkit/linux/command_tail.h"
 #include "wine_test.h"
 
 namespace wine {

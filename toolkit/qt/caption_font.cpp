@@ -30,4 +30,14 @@ QFont CaptionFont(const LabelDesign& design) {
   return font;
 }
 
+QFont DialogFont(const Font& font) {
+  QFont qt_font = CaptionFont({.font_name = font.name,
+                               .point_size = font.point_size,
+                               .japanese_charset = font.japanese_charset});
+  qt_font.setBold(font.bold);
+  qt_font.setItalic(font.italic);
+  qt_font.setUnderline(font.underline);
+  return qt_font;
+}
+
 }  // namespace tk::qt

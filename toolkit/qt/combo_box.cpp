@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "toolkit/qt/dialog_font.h"
+#include "toolkit/qt/caption_font.h"
 #include "toolkit/qt/qt_colour.h"
 #include "toolkit/qt/text.h"
 

@@ -12,7 +12,7 @@
 
 #include "toolkit/qt/dialog_widget.h"
 #include "toolkit/qt/qt_container.h"
-#include "toolkit/qt/x11_windows.h"
+#include "toolkit/x11/x11_windows.h"
 
 namespace tk::qt {
 

@@ -1,7 +1,5 @@
 #include "toolkit/qt/dialog_system.h"
 
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -11,12 +9,12 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "toolkit/qt/dialog_font.h"
+#include "toolkit/qt/caption_font.h"
 #include "toolkit/qt/open_file_dialog.h"
-#include "toolkit/qt/qt_translations.h"
 #include "toolkit/qt/text.h"
-#include "toolkit/qt/x11_window_at.h"
-#include "toolkit/qt/x11_zoom.h"
+#include "toolkit/x11/x11_connection.h"
+#include "toolkit/x11/x11_windows.h"
+#include "toolkit/x11/x11_zoom.h"
 
 namespace tk::qt {
 namespace {
@@ -37,7 +35,7 @@ QtDialogSystem::QtDialogSystem(Handles& handles, TwipsPerPixel twips, Display* d
 
 bool QtDialogSystem::OnX11() const {
   // Over a lost connection Xlib would end the program at the first request.
-  return display_ && connection_ && xcb_connection_has_error(connection_) == 0;
+  return display_ && connection_ && !X11ConnectionBroken(connection_);
 }
 
 // Before the dialog shows, not when its chooser opens: the translations are

@@ -6,8 +6,8 @@
 
 #include "toolkit/numeric.h"
 #include "toolkit/qt/text.h"
-#include "toolkit/qt/x11_screen_paint.h"
-#include "toolkit/qt/x11_windows.h"
+#include "toolkit/x11/x11_screen_paint.h"
+#include "toolkit/x11/x11_windows.h"
 
 namespace tk::qt {
 namespace {

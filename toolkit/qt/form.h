@@ -10,15 +10,15 @@
 #include "toolkit/qt/device_scale.h"
 #include "toolkit/qt/form_widget.h"
 #include "toolkit/qt/handles.h"
-#include "toolkit/qt/stretch_image.h"
 #include "toolkit/qt/input_grab.h"
 #include "toolkit/qt/label.h"
 #include "toolkit/qt/monitor_covers.h"
 #include "toolkit/qt/picture_box.h"
+#include "toolkit/qt/stretch_image.h"
 #include "toolkit/qt/timer.h"
 #include "toolkit/qt/twips.h"
-#include "toolkit/qt/x11_windows.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/x11/x11_windows.h"
 
 namespace tk::qt {
 

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 
 #include "toolkit/qt/device_scale.h"
-#include "toolkit/qt/x11_screen_paint.h"
+#include "toolkit/x11/x11_screen_paint.h"
 
 namespace tk::qt {
 

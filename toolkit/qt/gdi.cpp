@@ -5,8 +5,8 @@
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/picture_box.h"
 #include "toolkit/qt/picture_widget.h"
-#include "toolkit/qt/x11_shape.h"
 #include "toolkit/raster.h"
+#include "toolkit/x11/x11_shape.h"
 
 namespace tk::qt {
 namespace {

@@ -2,13 +2,9 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include <QGuiApplication>
 
-// After Qt, whose names Xlib's macros would take.
-#include <X11/Xlib.h>
-#include <xcb/xcb.h>
+#include "toolkit/x11/x11_connection.h"
 
 namespace tk::qt {
 namespace {
@@ -17,22 +13,10 @@ constexpr int kLookIntervalMs = 250;
 
 }  // namespace
 
-std::optional<QSize> X11WindowSize(xcb_connection_t* connection, XWindow window) {
-  if (!connection || window == 0 || window > 0xffffffffu) return std::nullopt;
-  xcb_generic_error_t* error = nullptr;
-  xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(
-      connection, xcb_get_geometry(connection, static_cast<xcb_window_t>(window)), &error);
-  std::free(error);
-  if (!reply) return std::nullopt;
-  const QSize size(reply->width, reply->height);
-  std::free(reply);
-  return size;
-}
-
 std::unique_ptr<HackHost> OpenHackHost(std::uint32_t window, int argc, const char* const* argv) {
   const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return nullptr;
-  const XWindow id = window != 0 ? window : DefaultRootWindow(x11->display());
+  const XWindow id = window != 0 ? window : X11DefaultRoot(x11->display());
   const std::optional<QSize> size = X11WindowSize(x11->connection(), id);
   if (!size) return nullptr;
   return std::make_unique<HackHost>(x11->connection(), id, *size,

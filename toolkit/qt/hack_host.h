@@ -6,21 +6,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <QSize>
 #include <QTimer>
 
-#include "toolkit/qt/x11_windows.h"
+#include "toolkit/x11/x11_windows.h"
 
 struct xcb_connection_t;
 
 namespace tk::qt {
-
-// The size of another program's window, or nothing when it does not exist.
-std::optional<QSize> X11WindowSize(xcb_connection_t* connection, XWindow window);
 
 class HackHost;
 

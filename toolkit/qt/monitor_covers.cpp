@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "toolkit/qt/x11_windows.h"
+#include "toolkit/x11/x11_windows.h"
 
 namespace tk::qt {
 namespace {

@@ -1,11 +1,15 @@
 #include "toolkit/qt/open_file_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTranslator>
 
 #include "toolkit/qt/text.h"
 
@@ -76,6 +80,18 @@ std::optional<QString> ChooseFileToOpen(QWidget* owner, const OpenFileRequest& r
   const std::unique_ptr<QFileDialog> dialog = MakeOpenFileDialog(owner, request);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return dialog->selectedFiles().first();
+}
+
+void UseQtTranslations() {
+  static const bool loaded = [] {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+  }();
+  (void)loaded;
 }
 
 }  // namespace tk::qt

@@ -23,4 +23,10 @@ std::unique_ptr<QFileDialog> MakeOpenFileDialog(QWidget* owner, const OpenFileRe
 // cancelled.
 std::optional<QString> ChooseFileToOpen(QWidget* owner, const OpenFileRequest& request);
 
+// Qt's own widgets (the chooser's buttons, labels and menus) in the language
+// of the locale, as the system's own chooser speaks the system's: Japanese in
+// a Japanese dialog under a Japanese locale. Loads Qt's translations for the
+// locale, once; a locale Qt has none for leaves its English.
+void UseQtTranslations();
+
 }  // namespace tk::qt

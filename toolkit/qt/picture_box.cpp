@@ -8,7 +8,7 @@
 #include "toolkit/numeric.h"
 #include "toolkit/qt/image_view.h"
 #include "toolkit/qt/pictures.h"
-#include "toolkit/qt/x11_screen_paint.h"
+#include "toolkit/x11/x11_screen_paint.h"
 
 namespace tk::qt {
 namespace {

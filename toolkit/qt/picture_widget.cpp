@@ -6,8 +6,8 @@
 #include "toolkit/qt/form_backdrop.h"
 #include "toolkit/qt/input.h"
 #include "toolkit/qt/painter_scale.h"
-#include "toolkit/qt/x11_screen_paint.h"
-#include "toolkit/qt/x11_shape.h"
+#include "toolkit/x11/x11_screen_paint.h"
+#include "toolkit/x11/x11_shape.h"
 
 namespace tk::qt {
 

@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QScreen>
 
@@ -16,8 +14,9 @@
 #include "toolkit/posix/settings_folder.h"
 #include "toolkit/qt/leak_check.h"
 #include "toolkit/qt/text.h"
-#include "toolkit/qt/x11_instance.h"
-#include "toolkit/qt/x11_windows.h"
+#include "toolkit/x11/x11_connection.h"
+#include "toolkit/x11/x11_instance.h"
+#include "toolkit/x11/x11_windows.h"
 
 namespace tk::qt {
 namespace {
@@ -247,7 +246,7 @@ void QtSystem::CleanUpAfterLostConnection() {
 }
 
 bool QtSystem::ConnectionBroken() const {
-  return connection_ && xcb_connection_has_error(connection_) != 0;
+  return connection_ && X11ConnectionBroken(connection_);
 }
 
 }  // namespace tk::qt

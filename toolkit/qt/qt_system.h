@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/posix/code_page.h"
+#include "toolkit/posix/settings_profile.h"
 #include "toolkit/qt/dialog_system.h"
 #include "toolkit/qt/form.h"
 #include "toolkit/qt/fps_overlay.h"
@@ -17,12 +18,11 @@
 #include "toolkit/qt/handles.h"
 #include "toolkit/qt/ignored_input.h"
 #include "toolkit/qt/overridden_profile.h"
+#include "toolkit/qt/qt_window_calls.h"
 #include "toolkit/qt/stop_signals.h"
-#include "toolkit/qt/x11_destroy_watch.h"
-#include "toolkit/qt/x11_input_wait.h"
-#include "toolkit/qt/x11_window_calls.h"
-#include "toolkit/posix/settings_profile.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/x11/x11_destroy_watch.h"
+#include "toolkit/x11/x11_input_wait.h"
 
 struct xcb_connection_t;
 
@@ -113,7 +113,7 @@ class QtSystem final : public System {
   posix::SettingsProfile profile_;
   std::unique_ptr<OverriddenProfile> overridden_profile_;
   // Before the forms, which go first: it holds the host windows they are in.
-  X11WindowCalls windows_{handles_, connection_};
+  QtWindowCalls windows_{handles_, connection_};
   std::vector<std::unique_ptr<QtForm>> forms_;
   std::mt19937 random_;
   int cursor_count_ = 0;

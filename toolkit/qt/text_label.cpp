@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "toolkit/qt/dialog_font.h"
+#include "toolkit/qt/caption_font.h"
 #include "toolkit/qt/qt_colour.h"
 #include "toolkit/qt/sunken_border.h"
 #include "toolkit/qt/text.h"

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "toolkit/qt/open_file_dialog.h"
-#include "toolkit/qt/qt_translations.h"
 
 namespace tk::qt {
 namespace {
