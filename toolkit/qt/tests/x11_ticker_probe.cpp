@@ -26,18 +26,23 @@ constexpr int kRowHeight = 24;
 // Box-drawing lines, whose ink runs from one edge of the advance to the other.
 constexpr char16_t kLine[] = u"━━━━━━━━━━";
 
-struct Row {
-  XImage* image;
-  ~Row() { XDestroyImage(image); }
-  unsigned long At(int x, int y) const { return XGetPixel(image, x, y); }
-};
+class Row {
+ public:
+  explicit Row(Display* display) {
+    XSync(display, False);
+    image_ = XGetImage(display, DefaultRootWindow(display), 0, 0,
+                       static_cast<unsigned>(DisplayWidth(display, DefaultScreen(display))),
+                       kRowHeight, AllPlanes, ZPixmap);
+  }
+  ~Row() { XDestroyImage(image_); }
+  Row(const Row&) = delete;
+  Row& operator=(const Row&) = delete;
 
-Row ShownRow(Display* display) {
-  XSync(display, False);
-  return {XGetImage(display, DefaultRootWindow(display), 0, 0,
-                    static_cast<unsigned>(DisplayWidth(display, DefaultScreen(display))),
-                    kRowHeight, AllPlanes, ZPixmap)};
-}
+  unsigned long At(int x, int y) const { return XGetPixel(image_, x, y); }
+
+ private:
+  XImage* image_;
+};
 
 }  // namespace
 
@@ -82,9 +87,9 @@ int main(int argc, char** argv) {
       sys.DoEvents();
       sys.Sleep(16);
     }
-    const Row shown = ShownRow(display);
+    const Row shown(display);
     settle();
-    const Row settled = ShownRow(display);
+    const Row settled(display);
     const unsigned long background = settled.At(width - 1, kRowHeight - 1);
     const int seam = static_cast<int>(left + captions[0]->Width());
     int ink = 0;
