@@ -15,6 +15,7 @@
 #include "program.h"
 #include "screen.h"
 #include "toolkit/mci/tests/sound_files.h"
+#include "x11_client.h"
 
 namespace e2e {
 namespace {
@@ -33,8 +34,13 @@ constexpr double kListenAgainFrom = 3.5;
 constexpr double kListenAgainTo = 6.5;
 // A saver at work uses a few percent of a core; one busy with its music, all.
 constexpr double kMostCpuShare = 0.5;
-// The window shows within this of the start, whatever the music.
-constexpr milliseconds kShowsWithin{2500};
+// A bad music source shows the window and its first frame no later than a
+// start without music does, but for the moment it takes to hand the music
+// to its worker.
+constexpr milliseconds kShowsLaterAtMost{150};
+// Starts of each kind timed: the quickest of them is the one the machine's
+// other work held up the least.
+constexpr int kTimedStarts = 3;
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer build's program checks its heap for leaks before it ends.
 constexpr milliseconds kEndsWithin{2000};
@@ -141,8 +147,29 @@ const BadMusic kCases[] = {
     {"CdImageEmptiedWhileItPlays", "disc.cue", CdImage, OnItsBin(Empty), true, false},
 };
 
+// The screen at the saver's first frame: the form's grey beside the disc and
+// the disc black at its centre, as a person sees it.
+constexpr Point kBesideTheDisc{60, 384};
+const QRect kFirstFrameArea(QPoint(kBesideTheDisc.x, kDiscCentre.y - 1),
+                            QPoint(kDiscCentre.x + 1, kDiscCentre.y + 1));
+
+bool ShowsFirstFrame(const QImage& area) {
+  const QPoint corner = kFirstFrameArea.topLeft();
+  return IsBackground(area, {kBesideTheDisc.x - corner.x(), kBesideTheDisc.y - corner.y()}) &&
+         MostlyBlack(area, {kDiscCentre.x - corner.x(), kDiscCentre.y - corner.y()});
+}
+
+long long Ms(Clock::duration d) {
+  return std::chrono::duration_cast<milliseconds>(d).count();
+}
+
 class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadMusic> {
  protected:
+  static void SetUpTestSuite() {
+    DisplayTest::SetUpTestSuite();
+    without_music_.reset();
+  }
+
   void SetUp() override {
     DisplayTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
@@ -181,18 +208,58 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
     return std::abs(heard.hertz - kHertz) < kHertz * 0.03 && heard.loudness > 5000;
   }
 
-  // The saver with the file as its music, up to its window.
-  void Start() {
+  // The file, and the settings and environment that make it the music.
+  void MakeMusic() {
     GetParam().make(music_);
     settings_ = IsCdImage(music_) ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 0\r\n"
                                   : "[Section]\r\nBGM区分= 2\r\nBGMﾌｧｲﾙ=" + music_ + "\r\n";
     if (IsCdImage(music_)) env_.push_back("ORVELLA_CD_DEVICE=" + music_);
-    std::ofstream(folder_ + "/Orvella.ini", std::ios::binary) << settings_;
+  }
+
+  // The saver in the folder with these settings, up to its first frame on
+  // the screen: the time from its start, or nothing when it did not come.
+  std::optional<Clock::duration> Launch(const std::string& folder, const std::string& settings,
+                                        const std::string& log_name) {
+    std::ofstream(folder + "/Orvella.ini", std::ios::binary) << settings;
     const Clock::time_point started = Clock::now();
-    saver_ = StartProgramIn(Display(), folder_, {"/s"}, TestName(), env_);
-    ASSERT_TRUE(WaitForSaverWindow(Display(), *saver_)) << "no saver window";
-    shown_ = Clock::now();
-    EXPECT_LT(shown_ - started, kShowsWithin);
+    saver_ = StartProgramIn(Display(), folder, {"/s"}, log_name, env_);
+    const std::optional<Clock::time_point> shown =
+        WaitUntilScreenShows(Display(), kFirstFrameArea, ShowsFirstFrame, started + kWindowAppears);
+    if (!shown) return std::nullopt;
+    shown_ = *shown;
+    return *shown - started;
+  }
+
+  // Gone, and its frame off the screen, before the next start is timed.
+  void EndSaver() {
+    saver_->Signal(SIGKILL);
+    saver_->WaitFor(kEndsAtOnce);
+    WaitUntilScreenShows(
+        Display(), kFirstFrameArea, [](const QImage& area) { return !ShowsFirstFrame(area); },
+        Clock::now() + kEndsAtOnce);
+  }
+
+  // The quickest of a few starts without music on this display, timed once
+  // for the suite; nothing when one did not show.
+  std::optional<Clock::duration> WithoutMusic() {
+    if (without_music_) return without_music_;
+    const std::string name = TestName() + ".without_music";
+    const std::string folder = ProgramFolder(name);
+    Clock::duration quickest = Clock::duration::max();
+    for (int i = 0; i < kTimedStarts; ++i) {
+      const std::optional<Clock::duration> took = Launch(folder, "[Section]\r\nBGM区分= 0\r\n", name);
+      if (!took) return std::nullopt;
+      quickest = std::min(quickest, *took);
+      EndSaver();
+    }
+    without_music_ = quickest;
+    return without_music_;
+  }
+
+  // The saver with the file as its music, up to its first frame.
+  void Start() {
+    MakeMusic();
+    ASSERT_TRUE(Launch(folder_, settings_, TestName())) << "no saver window";
   }
 
   // The end, within a frame or so of asking.
@@ -211,7 +278,26 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
   EnvOverrides env_;
   std::unique_ptr<Process> saver_;
   Clock::time_point shown_;
+  static inline std::optional<Clock::duration> without_music_;
 };
+
+// Nothing of the music's is waited on before the window shows: the pipe
+// that has no writer, the drive or image that opens slowly, the file of
+// 2 GB.
+TEST_P(BadMusicFile, ShowsAsSoonAsWithoutMusic) {
+  const std::optional<Clock::duration> without = WithoutMusic();
+  ASSERT_TRUE(without) << "no saver window without music";
+  MakeMusic();
+  Clock::duration with = Clock::duration::max();
+  for (int i = 0; i < kTimedStarts && with - *without > kShowsLaterAtMost; ++i) {
+    const std::optional<Clock::duration> took = Launch(folder_, settings_, TestName());
+    ASSERT_TRUE(took) << "no saver window";
+    with = std::min(with, *took);
+    EndSaver();
+  }
+  EXPECT_LE(with - *without, kShowsLaterAtMost)
+      << Ms(with) << " ms to the first frame, " << Ms(*without) << " ms without music";
+}
 
 
 TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {

@@ -1,9 +1,11 @@
 #include "x11_client.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <memory>
+#include <thread>
 
 namespace e2e {
 namespace {
@@ -36,7 +38,39 @@ std::optional<int> CountInside(Display* x, Window window) {
   return inside < 0 ? std::nullopt : std::optional<int>(inside);
 }
 
+// The root window's pixels in the area, which lies on a screen of 24 bits;
+// a null image when the server has none to give.
+QImage RootPixels(Display* x, const QRect& area) {
+  XImage* got = XGetImage(x, DefaultRootWindow(x), area.x(), area.y(),
+                          static_cast<unsigned>(area.width()),
+                          static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  if (!got) return {};
+  QImage pixels(area.size(), QImage::Format_RGB32);
+  for (int y = 0; y < area.height(); ++y) {
+    for (int x_at = 0; x_at < area.width(); ++x_at) {
+      pixels.setPixel(x_at, y, static_cast<QRgb>(XGetPixel(got, x_at, y)));
+    }
+  }
+  XDestroyImage(got);
+  return pixels;
+}
+
 }  // namespace
+
+std::optional<std::chrono::steady_clock::time_point> WaitUntilScreenShows(
+    const VirtualDisplay& display, const QRect& area,
+    const std::function<bool(const QImage&)>& shows,
+    std::chrono::steady_clock::time_point deadline) {
+  const Connection x = Open(display);
+  if (!x) return std::nullopt;
+  for (;;) {
+    const QImage pixels = RootPixels(x.get(), area);
+    const auto now = std::chrono::steady_clock::now();
+    if (!pixels.isNull() && shows(pixels)) return now;
+    if (now >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
 
 std::optional<int> WindowsInside(const VirtualDisplay& display, const std::string& window_id) {
   const Connection x = Open(display);

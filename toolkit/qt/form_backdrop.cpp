@@ -37,16 +37,39 @@ bool FormBackdrop::event(QEvent* event) {
 }
 
 void FormBackdrop::paintEvent(QPaintEvent* event) {
+  const QRegion& region = event->region();
   // Where a control moved away, or what the server exposed (and filled).
-  ClearOnScreen(*this, DeviceScale(devicePixelRatio()).Device(event->region()));
+  ClearOnScreen(*this, DeviceScale(devicePixelRatio()).Device(Bare(region)));
   // The controls drawn through the backing store into this window, which the
-  // server has just filled over, are drawn again.
-  for (QObject* object : children()) {
-    auto* child = qobject_cast<QWidget*>(object);
-    if (!child || child->isHidden() || child->internalWinId()) continue;
-    const QRegion under = event->region() & child->geometry();
-    if (!under.isEmpty()) child->update(under.translated(-child->pos()));
+  // server has filled over where it exposed it, are drawn again.
+  for (QWidget* control : DrawnThroughTheStore()) {
+    const QRegion under = region & control->geometry();
+    if (!under.isEmpty()) control->update(under.translated(-control->pos()));
   }
+}
+
+QRegion FormBackdrop::Bare(const QRegion& region) const {
+  // Not where a control lies now, even one that was not there before: the
+  // store may have put it on the screen already, before this paint, and it
+  // would be gone until the next time the store is put on the screen. A
+  // caption moving into the place its neighbour left would lose its first
+  // columns for a frame.
+  QRegion bare = region;
+  for (const QWidget* control : DrawnThroughTheStore()) {
+    const QRegion mask = control->mask();
+    bare -= mask.isEmpty() ? QRegion(control->geometry())
+                           : mask.translated(control->pos()) & control->geometry();
+  }
+  return bare;
+}
+
+std::vector<QWidget*> FormBackdrop::DrawnThroughTheStore() const {
+  std::vector<QWidget*> controls;
+  for (QObject* object : children()) {
+    auto* control = qobject_cast<QWidget*>(object);
+    if (control && !control->isHidden() && !control->internalWinId()) controls.push_back(control);
+  }
+  return controls;
 }
 
 bool IsBackdrop(const QWidget* widget) {

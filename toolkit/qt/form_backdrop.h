@@ -6,7 +6,10 @@
 // memory. A picture box on it puts its image on its own window.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
+
+#include <vector>
 
 namespace tk::qt {
 
@@ -17,9 +20,17 @@ class FormBackdrop final : public QWidget {
   // Qt hands a widget that paints on the screen no painter of its own.
   QPaintEngine* paintEngine() const override { return nullptr; }
 
+  // What of the region the X server is to fill with the form's colour: the
+  // part no control drawn through the backing store covers, each control
+  // drawing all of its rectangle, or of its mask.
+  QRegion Bare(const QRegion& region) const;
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<QWidget*> DrawnThroughTheStore() const;
 };
 
 bool IsBackdrop(const QWidget* widget);
