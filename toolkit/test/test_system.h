@@ -2,6 +2,10 @@
 // random numbers, and a recorded log of every call, with real pixels drawn by
 // the same raster code as the Linux backend. Sleep advances a virtual clock
 // instead of sleeping; ending the program throws ProgramEnded to the test.
+//
+// It is also the template for a port: it implements every interface of
+// toolkit/*.h and nothing more, so a new backend starts as a copy of this
+// folder with the recording replaced by drawing, one interface at a time.
 #pragma once
 
 #include <deque>
