@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include "tests/support/wait.h"
+
 namespace e2e {
 
 HostWindow::HostWindow(const VirtualDisplay& display, const QRect& place)

@@ -9,7 +9,7 @@
 
 #include <QRect>
 
-#include "virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 typedef struct _XDisplay Display;
 

@@ -10,8 +10,6 @@
 namespace e2e {
 namespace {
 
-// ImageMagick's own, never whatever "import" or "convert" PATH finds first.
-constexpr char kImport[] = "/usr/bin/import";
 constexpr milliseconds kToolTimeout{5000};
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -151,12 +149,15 @@ std::vector<std::string> SaverWindows(const VirtualDisplay& display) {
 }
 
 bool WaitForSaverWindow(const VirtualDisplay& display, Process& saver) {
-  const auto deadline = std::chrono::steady_clock::now() + kWindowAppears;
-  while (SaverWindows(display).empty()) {
-    if (!saver.Running() || std::chrono::steady_clock::now() >= deadline) return false;
-    SleepFor(milliseconds(100));
-  }
-  return true;
+  bool ended = false;
+  const bool shown = WaitUntil(
+      kWindowAppears,
+      [&] {
+        ended = !saver.Running();
+        return ended || !SaverWindows(display).empty();
+      },
+      milliseconds(100));
+  return shown && !ended;
 }
 
 bool Xdotool(const VirtualDisplay& display, const std::vector<std::string>& args) {
@@ -166,14 +167,7 @@ bool Xdotool(const VirtualDisplay& display, const std::vector<std::string>& args
 }
 
 std::optional<QImage> Screenshot(const VirtualDisplay& display, const std::string& name) {
-  const std::string file = OutputPath(name + ".png");
-  std::filesystem::remove(file);
-  if (RunTool({kImport, "-window", "root", file}, display.Env(), kToolTimeout).exit_code != 0) {
-    return std::nullopt;
-  }
-  QImage shot(QString::fromStdString(file));
-  if (shot.isNull()) return std::nullopt;
-  return shot.convertToFormat(QImage::Format_RGB32);
+  return ScreenshotToFile(display, OutputPath(name + ".png"));
 }
 
 }  // namespace e2e

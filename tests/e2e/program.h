@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
-#include "virtual_display.h"
+#include "tests/support/process.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/virtual_display.h"
+#include "tests/support/wait.h"
 
 namespace e2e {
 

@@ -3,19 +3,12 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 
-#include <memory>
+#include "tests/support/x_connection.h"
 
 namespace e2e {
 namespace {
 
-struct Closer {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using Connection = std::unique_ptr<Display, Closer>;
-
-Connection Open(const VirtualDisplay& display) {
-  return Connection(XOpenDisplay(display.Name().c_str()));
-}
+DisplayConnection Open(const VirtualDisplay& display) { return OpenDisplay(display.Name()); }
 
 std::optional<int> CountInside(Display* x, Window window) {
   Window root = 0;
@@ -39,13 +32,13 @@ std::optional<int> CountInside(Display* x, Window window) {
 }  // namespace
 
 std::optional<int> WindowsInside(const VirtualDisplay& display, const std::string& window_id) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   if (!x) return std::nullopt;
   return CountInside(x.get(), std::stoul(window_id));
 }
 
 bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window_id) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   if (!x) return false;
   const Window window = std::stoul(window_id);
   XEvent event{};
@@ -61,12 +54,12 @@ bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window
 }
 
 std::string RootWindowId(const VirtualDisplay& display) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   return x ? std::to_string(DefaultRootWindow(x.get())) : "";
 }
 
 std::optional<bool> CursorVisible(const VirtualDisplay& display) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   int event_base = 0;
   int error_base = 0;
   if (!x || !XFixesQueryExtension(x.get(), &event_base, &error_base)) return std::nullopt;

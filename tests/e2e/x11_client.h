@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 namespace e2e {
 
