@@ -282,9 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hack, RootAloneIsTheScreen) {
   const auto hack = StartHack({"-root"});
   ASSERT_TRUE(WaitForSaverWindow(Display(), *hack));
-  SleepFor(milliseconds(700));
-  const std::optional<QImage> shot = Screenshot(Display(), TestName());
-  ASSERT_TRUE(shot);
+  const std::optional<QImage> shot = WaitForFirstFrames(Display(), TestName());
+  ASSERT_TRUE(shot) << "no first frames";
   ExpectShowInside(*shot, {0, 0, 1024, 768});
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "screen.h"
+
 namespace e2e {
 namespace {
 
@@ -141,11 +143,14 @@ std::unique_ptr<Process> StartProgramWithSettings(const VirtualDisplay& display,
   return StartProgramIn(display, folder, args, log_name, env);
 }
 
-std::vector<std::string> SaverWindows(const VirtualDisplay& display) {
+std::vector<std::string> VisibleWindows(const VirtualDisplay& display, const std::string& title) {
   const ToolResult found =
-      RunTool({"xdotool", "search", "--onlyvisible", "--name", "^Orvella_Main$"}, display.Env(),
-              kToolTimeout);
+      RunTool({"xdotool", "search", "--onlyvisible", "--name", title}, display.Env(), kToolTimeout);
   return Lines(found.output);
+}
+
+std::vector<std::string> SaverWindows(const VirtualDisplay& display) {
+  return VisibleWindows(display, "^Orvella_Main$");
 }
 
 bool WaitForSaverWindow(const VirtualDisplay& display, Process& saver) {
@@ -158,6 +163,15 @@ bool WaitForSaverWindow(const VirtualDisplay& display, Process& saver) {
       },
       milliseconds(100));
   return shown && !ended;
+}
+
+std::optional<QImage> WaitForFirstFrames(const VirtualDisplay& display, const std::string& name) {
+  const QRect screen(0, 0, VirtualDisplay::kWidth, VirtualDisplay::kHeight);
+  const auto shown = [&](const QImage& shot) { return FirstFramesIn(shot, screen); };
+  const std::optional<QImage> shot =
+      WaitForScreenshot(display, OutputPath(name + ".png"), kWindowAppears, shown);
+  if (!shot || !shown(*shot)) return std::nullopt;
+  return shot;
 }
 
 bool Xdotool(const VirtualDisplay& display, const std::vector<std::string>& args) {

@@ -31,6 +31,11 @@ bool MostlyBlack(const QImage& shot, Point p) {
   return black >= 6;
 }
 
+bool FirstFramesIn(const QImage& shot, const QRect& place) {
+  return shot.rect().contains(place) && IsBackground(shot, {place.x() + 2, place.y() + 2}) &&
+         MostlyBlack(shot, {place.center().x(), place.center().y()});
+}
+
 std::vector<Point> Ring(double radius) {
   std::vector<Point> points;
   for (int k = 0; k < 8; ++k) {
