@@ -65,6 +65,7 @@ TEST_F(RunningSaver, SecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   Process second({ORVELLA_PROGRAM, "/s"}, Display().Env(), OutputPath(TestName() + ".second.log"));
   ASSERT_TRUE(second.Started());
   EXPECT_EQ(second.WaitFor(kEndsAtOnce), 0);
+  // Nothing is to happen to the first: time for it to have ended if it would.
   SleepFor(milliseconds(500));
   EXPECT_TRUE(saver_->Running());
   EXPECT_EQ(SaverWindows(Display()).size(), 1u);

@@ -31,7 +31,7 @@ std::optional<QImage> WaitForScreenshot(const VirtualDisplay& display, const std
         shot = ScreenshotToFile(display, file);
         return shot && shows(*shot);
       },
-      milliseconds(50));
+      milliseconds(100));
   return shot;
 }
 

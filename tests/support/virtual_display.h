@@ -38,6 +38,10 @@ class VirtualDisplay {
   // To the server itself: stopped, resumed or killed under its clients.
   void Signal(int signal) const { server_->Signal(signal); }
   pid_t ServerPid() const { return server_->Pid(); }
+  // Whether the server has ended within the timeout, as after a SIGKILL.
+  bool WaitForServerEnd(milliseconds timeout) const {
+    return server_->WaitFor(timeout).has_value();
+  }
 
  private:
   std::unique_ptr<Process> server_;
