@@ -40,17 +40,6 @@ double MeanDifference(const QImage& shot, const QRect& part, const QImage& pictu
   return static_cast<double>(sum) / (3.0 * part.width() * part.height());
 }
 
-// Whether the preview has drawn over its host's white: at the centre and in
-// the corners of what the screen shows of its place.
-bool NotTheHostsWhite(const QImage& shot, const QRect& place) {
-  const QRect seen = place & shot.rect();
-  for (const QPoint p : {seen.center(), seen.topLeft() + QPoint(2, 2),
-                         seen.bottomRight() - QPoint(2, 2)}) {
-    if (White(shot.pixelColor(p))) return false;
-  }
-  return true;
-}
-
 class Preview : public DisplayTest {
  protected:
   void SetUp() override {

@@ -40,6 +40,10 @@ std::vector<Point> Ring(double radius);
 // comes in (after 100 frames of stars, some five seconds).
 bool FirstFramesIn(const QImage& shot, const QRect& place);
 
+// Whether a child has drawn over its host's white: at the centre and in the
+// corners of what the screen shows of its place.
+bool NotTheHostsWhite(const QImage& shot, const QRect& place);
+
 // How many pixels of the rectangle are of the kind.
 int Count(const QImage& shot, const QRect& rect, bool (*kind)(QColor));
 // The leftmost column of the rectangle with a pixel of the kind.
