@@ -107,19 +107,18 @@ int ExitCode(int status) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Reads until end of file or the deadline.
-std::string ReadAll(int fd, Clock::time_point deadline) {
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-    pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
-    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
+// Adds what comes next to `text`; false at end of file or the deadline.
+bool ReadMore(int fd, Clock::time_point deadline, std::string& text) {
+  const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+  pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
+  if (fd < 0 || left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+    return false;
   }
-  return text;
+  char buffer[4096];
+  const ssize_t n = read(fd, buffer, sizeof buffer);
+  if (n <= 0) return false;
+  text.append(buffer, static_cast<std::size_t>(n));
+  return true;
 }
 
 }  // namespace
@@ -168,23 +167,13 @@ void Process::Signal(int signal) {
 
 std::optional<std::string> Process::ReadLine(milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
-  for (;;) {
-    const std::size_t newline = read_ahead_.find('\n');
-    if (newline != std::string::npos) {
-      std::string line = read_ahead_.substr(0, newline);
-      read_ahead_.erase(0, newline + 1);
-      return line;
-    }
-    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-    pollfd p{.fd = output_, .events = POLLIN, .revents = 0};
-    if (output_ < 0 || left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {
-      return std::nullopt;
-    }
-    char chunk[256];
-    const ssize_t got = read(output_, chunk, sizeof chunk);
-    if (got <= 0) return std::nullopt;
-    read_ahead_.append(chunk, static_cast<std::size_t>(got));
+  std::size_t newline;
+  while ((newline = read_ahead_.find('\n')) == std::string::npos) {
+    if (!ReadMore(output_, deadline, read_ahead_)) return std::nullopt;
   }
+  std::string line = read_ahead_.substr(0, newline);
+  read_ahead_.erase(0, newline + 1);
+  return line;
 }
 
 void Process::CloseInput() { Close(input_); }
@@ -217,7 +206,8 @@ ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env
   const pid_t pid = Spawn(argv, env, "", -1, out[1]);
   close(out[1]);
   ToolResult result;
-  if (pid > 0) result.output = ReadAll(out[0], deadline);
+  while (pid > 0 && ReadMore(out[0], deadline, result.output)) {
+  }
   close(out[0]);
   if (pid <= 0) return result;
   int status = 0;
