@@ -20,7 +20,7 @@
 #include "toolkit/numeric.h"
 #include "scene/star_field.h"
 #include "toolkit/qt/qt_system.h"
-#include "toolkit/qt/tests/xvfb.h"
+#include "tests/support/virtual_display.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
@@ -147,12 +147,12 @@ BENCHMARK(BM_DataDisplayMemcpyReference)->Arg(1040)->Arg(2120)->Unit(benchmark::
 
 int main(int argc, char** argv) {
   // Large enough for the larger disc; without Xvfb the frames go off screen.
-  const tk::qt::Xvfb xvfb(2160, 2160);
-  if (xvfb.DisplayName().empty()) {
+  const e2e::VirtualDisplay xvfb("", "2160x2160x24");
+  if (xvfb.Name().empty()) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   } else {
     qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", xvfb.DisplayName().c_str());
+    qputenv("DISPLAY", xvfb.Name().c_str());
   }
   int qt_argc = 1;
   QApplication app(qt_argc, argv);

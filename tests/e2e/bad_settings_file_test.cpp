@@ -232,9 +232,9 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
     const auto window = WaitForVisibleWindow(Display(), kDialogTitle, *dialog);
     ASSERT_TRUE(window) << "no dialog window";
     const QRect client = WindowPlace(Display(), *window);
-    SleepFor(milliseconds(500));
-    const std::optional<QImage> shot = Screenshot(Display(), TestName() + ".dialog");
-    ASSERT_TRUE(shot);
+    const std::optional<QImage> shot =
+        WaitUntilDialogDrawn(Display(), client, TestName() + ".dialog");
+    ASSERT_TRUE(shot) << "the dialog was not drawn";
     for (int i = 0; i < 2; ++i) {
       EXPECT_EQ(ShowsChosenMark(*shot, kDataMarks[i].translated(client.topLeft())),
                 i == GetParam().data_shown)
@@ -250,13 +250,12 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
     if (GetParam().save == Save::kRefused) {
       const auto box = WaitForAnotherVisibleWindow(Display(), kDialogTitle, *window, *dialog);
       ASSERT_TRUE(box) << "no message box";
-      SleepFor(milliseconds(300));
-      ASSERT_TRUE(Screenshot(Display(), TestName() + ".refused"));
+      ASSERT_TRUE(WaitForMessageBox(Display(), *box, TestName() + ".refused"));
       EXPECT_FALSE(dialog->WaitFor(milliseconds(0))) << "the dialog closed";
       // OK, which has the focus, closes the box; while it is open the dialog
       // takes no click.
       ASSERT_TRUE(Xdotool(Display(), {"key", "Return"}));
-      SleepFor(milliseconds(300));
+      ASSERT_TRUE(WaitUntilGone(Display(), kDialogTitle, *box)) << "the message box stayed";
       ASSERT_TRUE(ClickAt(Display(), kCancelButton.translated(client.topLeft())));
     }
     EXPECT_EQ(dialog->WaitFor(kEndsOnInput), 0);

@@ -40,20 +40,20 @@ Pixels YellowIn(const QImage& shot, const QRect& band) {
 }
 
 // The first planet's name as it shows in its band at the top left of the
-// show, once it has come up.
+// show, once it has come up and is drawn whole: the same in two screenshots
+// in a row.
 std::optional<Pixels> NameShown(const VirtualDisplay& display, const QRect& band,
                                 const std::string& name) {
-  const auto deadline = std::chrono::steady_clock::now() + kNameComes;
-  while (std::chrono::steady_clock::now() < deadline) {
-    SleepFor(milliseconds(250));
-    const std::optional<QImage> shot = Screenshot(display, name + ".waiting");
-    if (!shot || YellowIn(*shot, band).size() <= 20) continue;
-    // A moment for the whole caption to be drawn.
-    SleepFor(milliseconds(500));
-    const std::optional<QImage> named = Screenshot(display, name + ".named");
-    if (named) return YellowIn(*named, band);
-  }
-  return std::nullopt;
+  Pixels before;
+  bool whole = false;
+  WaitForScreenshot(display, OutputPath(name + ".named.png"), kNameComes, [&](const QImage& shot) {
+    const Pixels now = YellowIn(shot, band);
+    whole = now.size() > 20 && now == before;
+    before = now;
+    return whole;
+  });
+  if (!whole) return std::nullopt;
+  return before;
 }
 
 // The band of the name in a show whose top left corner is at `corner`.

@@ -39,8 +39,8 @@ TEST_P(CloseRequest, EndsTheSaverThroughItsCleanUp) {
   const auto saver = StartProgram(Display(), {"/s"}, TestName());
   ASSERT_TRUE(saver->Started());
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
-  SleepFor(milliseconds(700));
-  EXPECT_EQ(CursorVisible(Display()), false) << "the saver did not hide the cursor";
+  EXPECT_TRUE(WaitUntil(kEndsAtOnce, [&] { return CursorVisible(Display()) == false; }))
+      << "the saver did not hide the cursor";
 
   ASSERT_TRUE(GetParam().close(Display(), *saver, SaverWindows(Display()).at(0)));
   EXPECT_EQ(saver->WaitFor(kEndsOnInput), 0) << "the saver did not end through its clean-up";

@@ -27,8 +27,8 @@ TEST_F(Cursor, HiddenOverTheSaverAndShownAgainAfterIt) {
   EXPECT_EQ(CursorVisible(Display()), true) << "no cursor before the saver";
   const auto saver = RunningSaver(Display(), {"/s"}, TestName());
   ASSERT_FALSE(HasFailure());
-  SleepFor(milliseconds(700));
-  EXPECT_EQ(CursorVisible(Display()), false);
+  EXPECT_TRUE(WaitUntil(kEndsAtOnce, [&] { return CursorVisible(Display()) == false; }))
+      << "the cursor stayed";
   EndWithAKey(Display(), *saver);
   EXPECT_EQ(CursorVisible(Display()), true);
 }
@@ -38,6 +38,7 @@ TEST_F(Cursor, NeverHiddenWithoutASwitch) {
   ASSERT_FALSE(HasFailure());
   for (int look = 0; look < 10; ++look) {
     EXPECT_EQ(CursorVisible(Display()), true) << "look " << look;
+    // Looked at over two seconds: never hidden is about time passing.
     SleepFor(milliseconds(200));
   }
   EndWithAKey(Display(), *saver);

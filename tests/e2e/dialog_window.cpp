@@ -1,7 +1,8 @@
 #include "dialog_window.h"
 
-#include <chrono>
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "program.h"
 
@@ -20,19 +21,71 @@ std::optional<std::string> WaitForVisibleWindow(const VirtualDisplay& display, c
 std::optional<std::string> WaitForAnotherVisibleWindow(const VirtualDisplay& display,
                                                        const char* title,
                                                        const std::string& except, Process& owner) {
-  const auto deadline = std::chrono::steady_clock::now() + kWindowAppears;
-  while (std::chrono::steady_clock::now() < deadline) {
-    std::istringstream found(
-        RunTool({"xdotool", "search", "--onlyvisible", "--name", title}, display.Env(),
-                kToolTimeout)
-            .output);
-    for (std::string id; std::getline(found, id);) {
-      if (!id.empty() && id != except) return id;
-    }
-    if (!owner.Running()) return std::nullopt;
-    SleepFor(milliseconds(100));
-  }
-  return std::nullopt;
+  std::optional<std::string> other;
+  WaitUntil(
+      kWindowAppears,
+      [&] {
+        for (const std::string& id : VisibleWindows(display, title)) {
+          if (id != except) other = id;
+        }
+        return other || !owner.Running();
+      },
+      milliseconds(100));
+  return other;
+}
+
+bool WaitForFocus(const VirtualDisplay& display, const std::string& window) {
+  return WaitUntil(
+      kWindowAppears,
+      [&] {
+        return RunTool({"xdotool", "getwindowfocus"}, display.Env(), kToolTimeout).output ==
+               window + "\n";
+      },
+      milliseconds(50));
+}
+
+bool WaitUntilGone(const VirtualDisplay& display, const char* title, const std::string& window) {
+  return WaitUntil(
+      kWindowAppears,
+      [&] {
+        const std::vector<std::string> shown = VisibleWindows(display, title);
+        return std::find(shown.begin(), shown.end(), window) == shown.end();
+      },
+      milliseconds(50));
+}
+
+std::optional<QImage> WaitUntilStill(const VirtualDisplay& display, const std::string& window,
+                                     const std::string& name) {
+  const QRect place = WindowPlace(display, window);
+  QImage before;
+  const std::optional<QImage> shot =
+      WaitForScreenshot(display, OutputPath(name + ".png"), kWindowAppears, [&](const QImage& s) {
+        const QImage now = s.copy(place);
+        const bool still = now == before;
+        before = now;
+        return still;
+      });
+  if (!shot || shot->copy(place) != before) return std::nullopt;
+  return shot;
+}
+
+std::optional<QImage> WaitUntilDialogDrawn(const VirtualDisplay& display, const QRect& client,
+                                           const std::string& name) {
+  const auto drawn = [&](const QImage& shot) {
+    const QColor middle = shot.pixelColor(client.left() + 3, client.center().y());
+    const QColor sun = shot.pixelColor(client.left() + 20, client.top() + 150);
+    return middle.red() > 200 && sun.red() > 200;
+  };
+  const std::optional<QImage> shot =
+      WaitForScreenshot(display, OutputPath(name + ".png"), kWindowAppears, drawn);
+  if (!shot || !drawn(*shot)) return std::nullopt;
+  return shot;
+}
+
+std::optional<QImage> WaitForMessageBox(const VirtualDisplay& display, const std::string& box,
+                                        const std::string& name) {
+  if (!WaitForFocus(display, box)) return std::nullopt;
+  return WaitUntilStill(display, box, name);
 }
 
 QRect WindowPlace(const VirtualDisplay& display, const std::string& window) {
@@ -55,11 +108,8 @@ QRect WindowPlace(const VirtualDisplay& display, const std::string& window) {
 
 bool ClickAt(const VirtualDisplay& display, const QRect& place) {
   const QPoint c = place.center();
-  const bool clicked =
-      Xdotool(display, {"mousemove", std::to_string(c.x()), std::to_string(c.y())}) &&
-      Xdotool(display, {"click", "1"});
-  SleepFor(milliseconds(200));
-  return clicked;
+  return Xdotool(display, {"mousemove", std::to_string(c.x()), std::to_string(c.y())}) &&
+         Xdotool(display, {"click", "1"});
 }
 
 bool ShowsChosenMark(const QImage& shot, const QRect& mark) {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "process.h"
-#include "virtual_display.h"
+#include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
 
 namespace e2e {
 
@@ -39,9 +39,28 @@ std::optional<std::string> WaitForVisibleWindow(const VirtualDisplay& display, c
 std::optional<std::string> WaitForAnotherVisibleWindow(const VirtualDisplay& display,
                                                        const char* title,
                                                        const std::string& except, Process& owner);
+// Until the window has the keyboard focus; false when it did not come.
+bool WaitForFocus(const VirtualDisplay& display, const std::string& window);
+// Until no visible window titled `title` is this one; false when it stayed.
+bool WaitUntilGone(const VirtualDisplay& display, const char* title, const std::string& window);
+// Screenshots until two in a row show the window's place alike: drawn, and
+// done with what it had to draw (a chooser its folder's list). The last
+// shot, or nothing when it did not settle in time.
+std::optional<QImage> WaitUntilStill(const VirtualDisplay& display, const std::string& window,
+                                     const std::string& name);
+// Screenshots until the dialog whose inside is `client` is drawn: the zoom
+// plays before its window shows, the gradient frame and the backdrop come
+// at the show. The shot, or nothing when they did not come in time.
+std::optional<QImage> WaitUntilDialogDrawn(const VirtualDisplay& display, const QRect& client,
+                                           const std::string& name);
+// Until the message box has the keys and is drawn; its screenshot, or
+// nothing when it did not come to that.
+std::optional<QImage> WaitForMessageBox(const VirtualDisplay& display, const std::string& box,
+                                        const std::string& name);
 // The window's inside, in screen pixels.
 QRect WindowPlace(const VirtualDisplay& display, const std::string& window);
-// Button 1 clicked in the middle of the place.
+// Button 1 clicked in the middle of the place. The program takes the events
+// in the order sent, so the next click or key needs no wait.
 bool ClickAt(const VirtualDisplay& display, const QRect& place);
 // Whether the mark at this place of the screen is the chosen one.
 bool ShowsChosenMark(const QImage& shot, const QRect& mark);

@@ -46,6 +46,20 @@ std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What the last 0.3 s the hack has written sounds like, once it is the 440 Hz
+// tone of the tests' music file; as last heard when it did not come.
+sound::Heard HeardOnceTheToneComes(const std::string& output) {
+  constexpr long kListened = 44100 * 3 / 10;
+  sound::Heard heard{};
+  WaitUntil(kHackAppears, [&] {
+    const long frames = sound::WrittenFrames(output);
+    if (frames < kListened) return false;
+    heard = sound::Listen(sound::WrittenSamples(output, frames - kListened));
+    return std::abs(heard.hertz - 440) < 440 * 0.03 && heard.loudness > 5000;
+  });
+  return heard;
+}
+
 // A host of fewer rows than this shows the show of a screen of this many
 // rows and the host's shape, scaled down.
 constexpr int kLeastRows = 480;
@@ -135,15 +149,11 @@ class Hack : public DisplayTest {
   // the host's top left as the first planet arrives.
   void ExpectTheTour(const QRect& host) {
     const QRect name_band(host.x(), host.y() + 16, std::min(400, host.width()), 16);
-    const auto deadline = std::chrono::steady_clock::now() + milliseconds(20000);
-    int yellow = 0;
-    while (yellow <= 20 && std::chrono::steady_clock::now() < deadline) {
-      SleepFor(milliseconds(250));
-      const std::optional<QImage> shot = Screenshot(Display(), TestName() + "_named");
-      ASSERT_TRUE(shot);
-      yellow = Count(*shot, name_band, Yellow);
-    }
-    EXPECT_GT(yellow, 20) << "no planet's name came up";
+    const std::optional<QImage> shot = WaitForScreenshot(
+        Display(), OutputPath(TestName() + "_named.png"), milliseconds(20000),
+        [&](const QImage& s) { return Count(s, name_band, Yellow) > 20; });
+    ASSERT_TRUE(shot);
+    EXPECT_GT(Count(*shot, name_band, Yellow), 20) << "no planet's name came up";
   }
 
   std::string home_;
@@ -282,9 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hack, RootAloneIsTheScreen) {
   const auto hack = StartHack({"-root"});
   ASSERT_TRUE(WaitForSaverWindow(Display(), *hack));
-  SleepFor(milliseconds(700));
-  const std::optional<QImage> shot = Screenshot(Display(), TestName());
-  ASSERT_TRUE(shot);
+  const std::optional<QImage> shot = WaitForFirstFrames(Display(), TestName());
+  ASSERT_TRUE(shot) << "no first frames";
   ExpectShowInside(*shot, {0, 0, 1024, 768});
 }
 
@@ -353,9 +362,7 @@ TEST_F(Hack, SigtermEndsItAndItsMusicAtOnce) {
   const auto hack =
       StartHack({"-window-id", host.Id()}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + output});
   ASSERT_TRUE(host.WaitForChild({640, 480}, kHackAppears));
-  SleepFor(milliseconds(1000));
-  const sound::Heard heard =
-      sound::Listen(sound::WrittenSamples(output, sound::WrittenFrames(output) - 44100 * 3 / 10));
+  const sound::Heard heard = HeardOnceTheToneComes(output);
   EXPECT_NEAR(heard.hertz, 440, 440 * 0.03);
   EXPECT_GT(heard.loudness, 5000);
 
@@ -363,6 +370,7 @@ TEST_F(Hack, SigtermEndsItAndItsMusicAtOnce) {
   EXPECT_EQ(hack->WaitFor(kSigtermEnds), 0) << "not ended within " << kSigtermEnds.count() << " ms";
   ASSERT_TRUE(hack->WaitFor(kEndsAtOnce));
   const long at_end = sound::WrittenFrames(output);
+  // Nothing more is to be written: time for some if the music played on.
   SleepFor(milliseconds(600));
   EXPECT_EQ(sound::WrittenFrames(output), at_end) << "the music played on";
 }
@@ -393,9 +401,7 @@ TEST_F(Hack, OfTwoWithMusicOnlyTheFirstPlaysIt) {
                              {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + second_output},
                              ".second");
   ASSERT_TRUE(second.WaitForChild(right.size(), kHackAppears));
-  SleepFor(milliseconds(1500));
-  const sound::Heard heard = sound::Listen(
-      sound::WrittenSamples(first_output, sound::WrittenFrames(first_output) - 44100 * 3 / 10));
+  const sound::Heard heard = HeardOnceTheToneComes(first_output);
   EXPECT_NEAR(heard.hertz, 440, 440 * 0.03);
   EXPECT_GT(heard.loudness, 5000);
   const std::optional<QImage> shot = Screenshot(Display(), TestName());
@@ -409,6 +415,7 @@ TEST_F(Hack, OfTwoWithMusicOnlyTheFirstPlaysIt) {
   one->Signal(SIGTERM);
   ASSERT_TRUE(one->WaitFor(kEndsAtOnce));
   const long at_end = sound::WrittenFrames(first_output);
+  // Nothing more is to be written, and the second is to take up no music.
   SleepFor(milliseconds(1500));
   EXPECT_EQ(sound::WrittenFrames(first_output), at_end) << "the music played on";
   EXPECT_TRUE(two->Running());
@@ -437,9 +444,10 @@ TEST_P(HackFps, DrawsTheFrameRateInTheBottomLeftCornerWhenAskedFor) {
   HostWindow host(Display(), place);
   ASSERT_TRUE(host.Open());
   const auto hack = StartInHost(host, place.size(), GetParam().args);
-  // It is renewed once a second.
-  SleepFor(milliseconds(2500));
-  const std::optional<QImage> shot = Screenshot(Display(), TestName());
+  // It is renewed once a second: there after two at the latest, or not at all.
+  const std::optional<QImage> shot =
+      WaitForScreenshot(Display(), OutputPath(TestName() + ".png"), milliseconds(2500),
+                        [&](const QImage& s) { return FpsTextPixels(s, place) > 40; });
   ASSERT_TRUE(shot);
   if (GetParam().drawn) {
     EXPECT_GT(FpsTextPixels(*shot, place), 40);
@@ -477,15 +485,13 @@ TEST_P(HackFacts, ShowsTheTickerAsTheCommandLineSaysOverTheSettings) {
   HostWindow host(Display(), place);
   ASSERT_TRUE(host.Open());
   const auto hack = StartInHost(host, place.size(), GetParam().args);
-  const auto deadline = std::chrono::steady_clock::now() + milliseconds(24000);
-  int shots_with_ticker = 0;
-  while (std::chrono::steady_clock::now() < deadline && shots_with_ticker == 0) {
-    SleepFor(milliseconds(500));
-    const std::optional<QImage> shot = Screenshot(Display(), TestName());
-    ASSERT_TRUE(shot);
-    shots_with_ticker += LeftmostColumn(*shot, kTickerBand, White).has_value();
-  }
-  EXPECT_EQ(shots_with_ticker > 0, GetParam().ticker);
+  const auto ticker = [](const QImage& shot) {
+    return LeftmostColumn(shot, kTickerBand, White).has_value();
+  };
+  const std::optional<QImage> shot = WaitForScreenshot(
+      Display(), OutputPath(TestName() + ".png"), milliseconds(24000), ticker);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(ticker(*shot), GetParam().ticker);
   EXPECT_TRUE(hack->Running());
 }
 

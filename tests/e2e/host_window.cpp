@@ -1,11 +1,14 @@
 #include "host_window.h"
 
+// Qt before Xlib, whose macros clash with its names.
+#include "program.h"
+
 #include <X11/Xlib.h>
 
 namespace e2e {
 
 HostWindow::HostWindow(const VirtualDisplay& display, const QRect& place)
-    : display_(XOpenDisplay(display.Name().c_str())) {
+    : screen_(display), origin_(place.topLeft()), display_(XOpenDisplay(display.Name().c_str())) {
   if (!display_) return;
   const int screen = DefaultScreen(display_);
   window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), place.x(), place.y(),
@@ -54,17 +57,23 @@ std::optional<QRect> HostWindow::Child() const {
   return QRect(attributes.x, attributes.y, attributes.width, attributes.height);
 }
 
-std::optional<QRect> HostWindow::WaitForChild(const QSize& size, milliseconds timeout) const {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
+std::optional<QRect> HostWindow::WaitForChild(const QSize& size, milliseconds timeout,
+                                              const Drawn& drawn) const {
   std::optional<QRect> child;
-  do {
-    SleepFor(milliseconds(100));
-    child = Child();
-    if (child && child->size() == size) {
-      SleepFor(milliseconds(500));
-      return child;
-    }
-  } while (std::chrono::steady_clock::now() < deadline);
+  const bool sized = WaitUntil(
+      timeout,
+      [&] {
+        child = Child();
+        return child && child->size() == size;
+      },
+      milliseconds(100));
+  if (!sized) return child;
+  // Test processes run side by side, each on a display of its own.
+  const std::string name = OutputPath("host" + screen_.Name() + "-" + Id() + ".png");
+  const QRect place = child->translated(origin_);
+  const auto shows = [&](const QImage& shot) { return drawn(shot, place); };
+  const std::optional<QImage> shot = WaitForScreenshot(screen_, name, timeout, shows);
+  if (!shot || !shows(*shot)) return std::nullopt;
   return child;
 }
 

@@ -3,13 +3,17 @@
 // as a settings panel would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <QImage>
 #include <QRect>
 
-#include "virtual_display.h"
+#include "screen.h"
+
+#include "tests/support/virtual_display.h"
 
 typedef struct _XDisplay Display;
 
@@ -31,14 +35,20 @@ class HostWindow {
   // The place of the window's only child, relative to the window; nothing
   // while it has none or more than one.
   std::optional<QRect> Child() const;
-  // Waits until the window holds one child of this size, and a little longer,
-  // until it has drawn; the child as it was last seen when it does not come.
-  std::optional<QRect> WaitForChild(const QSize& size, milliseconds timeout) const;
+  // Whether a screenshot shows the child drawn at its place on the screen.
+  using Drawn = std::function<bool(const QImage& shot, const QRect& place)>;
+  // Waits until the window holds one child of this size, and then until the
+  // child has drawn, by default the saver's first frames; the child as it
+  // was last seen when it does not come, nothing when it did not draw.
+  std::optional<QRect> WaitForChild(const QSize& size, milliseconds timeout,
+                                    const Drawn& drawn = FirstFramesIn) const;
   // Whether the host can have the keyboard and the pointer to itself, as it
   // cannot while another program holds them; let go at once.
   bool CanGrabInput() const;
 
  private:
+  const VirtualDisplay& screen_;
+  QPoint origin_;
   Display* display_;
   unsigned long window_ = 0;
 };

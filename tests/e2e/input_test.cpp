@@ -5,6 +5,7 @@
 #include "display_test.h"
 #include "program.h"
 #include "screen.h"
+#include "x11_client.h"
 
 namespace e2e {
 namespace {
@@ -28,6 +29,8 @@ class SaverInput : public DisplayTest, public testing::WithParamInterface<InputC
 void Send(const VirtualDisplay& display, const std::vector<Command>& input) {
   for (const Command& command : input) {
     ASSERT_TRUE(Xdotool(display, command)) << "xdotool " << testing::PrintToString(command);
+    // Several frames apart, so that each move reaches the saver on its own
+    // rather than merged with the next.
     SleepFor(milliseconds(300));
   }
 }
@@ -36,20 +39,20 @@ constexpr milliseconds kCaptionAppears{20000};
 
 // The yellow name's bounding box, once it is on the screen.
 std::optional<QRect> CaptionBox(const VirtualDisplay& display, const std::string& name) {
-  const auto deadline = std::chrono::steady_clock::now() + kCaptionAppears;
-  while (std::chrono::steady_clock::now() < deadline) {
-    SleepFor(milliseconds(250));
-    const std::optional<QImage> shot = Screenshot(display, name);
-    if (!shot) continue;
-    QRect box;
+  QRect box;
+  const auto shows_name = [&](const QImage& shot) {
+    box = QRect();
     for (int y = kNameBand.top(); y <= kNameBand.bottom(); ++y) {
       for (int x = kNameBand.left(); x <= kNameBand.right(); ++x) {
-        if (Yellow(shot->pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+        if (Yellow(shot.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
       }
     }
-    if (box.width() >= 8 && box.height() >= 8) return box;
-  }
-  return std::nullopt;
+    return box.width() >= 8 && box.height() >= 8;
+  };
+  const std::optional<QImage> shot =
+      WaitForScreenshot(display, OutputPath(name + ".png"), kCaptionAppears, shows_name);
+  if (!shot || !shows_name(*shot)) return std::nullopt;
+  return box;
 }
 
 // Two moves inside the caption that change both coordinates.
@@ -64,8 +67,12 @@ TEST_P(SaverInput, EndsTheSaverOrNot) {
   const auto saver = StartProgram(Display(), c.args, TestName());
   ASSERT_TRUE(saver->Started());
   ASSERT_TRUE(WaitForSaverWindow(Display(), *saver)) << "no visible window titled Orvella_Main";
-  // Time to take the keyboard and the pointer and get into the first frames.
-  SleepFor(milliseconds(700));
+  ASSERT_TRUE(WaitForFirstFrames(Display(), TestName() + ".first")) << "no first frames";
+  // A saver that is only looked at leaves the keyboard and the pointer alone.
+  if (!c.args.empty()) {
+    ASSERT_TRUE(WaitUntil(kEndsAtOnce, [&] { return InputTaken(Display()); }))
+        << "the saver did not take the keyboard and the pointer";
+  }
   if (c.over_caption) {
     const std::optional<QRect> caption = CaptionBox(Display(), TestName() + ".caption");
     ASSERT_TRUE(caption) << "no planet name came up";

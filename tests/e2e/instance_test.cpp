@@ -18,16 +18,16 @@ TEST_F(SimultaneousStarts, LeaveExactlyOneSaver) {
   }
   // The losers end at once; twenty starts of Qt at the same moment take a while.
   std::vector<Process*> running;
-  const auto deadline = std::chrono::steady_clock::now() + kWindowAppears;
-  do {
-    SleepFor(milliseconds(200));
+  WaitUntil(kWindowAppears, [&] {
     running.clear();
     for (const auto& saver : savers) {
       if (saver->Running()) running.push_back(saver.get());
     }
-  } while (running.size() > 1 && std::chrono::steady_clock::now() < deadline);
+    return running.size() <= 1;
+  });
   ASSERT_EQ(running.size(), 1u) << "savers still running";
   ASSERT_TRUE(WaitForSaverWindow(Display(), *running[0]));
+  // No second window is to come: time for a late loser to have shown one.
   SleepFor(milliseconds(1000));
   EXPECT_EQ(SaverWindows(Display()).size(), 1u);
 

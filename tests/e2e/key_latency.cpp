@@ -14,12 +14,8 @@ using Clock = std::chrono::steady_clock;
 
 // Looked at every millisecond: Process's own wait looks every 10.
 bool ProcessEnds(Process& saver, milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (!saver.WaitFor(milliseconds(0))) {
-    if (Clock::now() > deadline) return false;
-    SleepFor(milliseconds(1));
-  }
-  return true;
+  return WaitUntil(
+      timeout, [&] { return saver.WaitFor(milliseconds(0)).has_value(); }, milliseconds(1));
 }
 
 // The key comes `late` further into a frame than at a try without.
@@ -30,7 +26,8 @@ std::optional<double> MillisecondsToEnd(const VirtualDisplay& display, Process& 
   const std::vector<std::string> windows = SaverWindows(display);
   if (windows.empty()) return std::nullopt;
   WindowEnd window(display, windows.front());
-  // Well into the arrival's first frames, which are stars alone.
+  // Well into the arrival's first frames, which are stars alone; the key is
+  // to come `late` further into a frame, a moment set by time alone.
   SleepFor(milliseconds(1500) + late);
   if (!Xdotool(display, {"key", "--delay", "0", "x"})) return std::nullopt;
   const Clock::time_point sent = Clock::now();

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "process.h"
-#include "virtual_display.h"
+#include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
 
 namespace e2e {
 

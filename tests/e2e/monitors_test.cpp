@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "dialog_window.h"
 #include "display_test.h"
 #include "host_window.h"
 #include "program.h"
@@ -141,13 +142,8 @@ class TwoMonitors : public DisplayTest {
   // taken when none did in time.
   std::optional<QImage> ShotWhen(const std::string& name,
                                  const std::function<bool(const QImage&)>& check) {
-    const auto deadline = std::chrono::steady_clock::now() + kSettles;
-    std::optional<QImage> shot;
-    do {
-      SleepFor(milliseconds(200));
-      shot = Screenshot(Display(), TestName() + "." + name);
-    } while (!(shot && check(*shot)) && std::chrono::steady_clock::now() < deadline);
-    return shot;
+    return WaitForScreenshot(Display(), OutputPath(TestName() + "." + name + ".png"), kSettles,
+                             check);
   }
 
   // Each monitor's part of the screenshot on its own, to be looked at.
@@ -298,13 +294,10 @@ TEST_F(TwoMonitors, ShowFollowsThePrimaryWhenItIsUnplugged) {
 TEST_F(TwoMonitors, SettingsDialogCoversNothing) {
   ASSERT_TRUE(Xdotool(Display(), {"mousemove", "400", "300"}));
   const auto dialog = Start({"/c"});
-  ASSERT_TRUE(WaitUntil(kSettles, [&] {
-    return !RunTool({"xdotool", "search", "--onlyvisible", "--name", "^Orvellaの設定$"},
-                    Display().Env(), milliseconds(5000))
-                .output.empty();
-  })) << "no visible window titled Orvellaの設定";
-  // The zoom plays before the window shows.
-  SleepFor(milliseconds(500));
+  const std::optional<std::string> window = WaitForVisibleWindow(Display(), kDialogTitle, *dialog);
+  ASSERT_TRUE(window) << "no visible window titled Orvellaの設定";
+  ASSERT_TRUE(WaitUntilDialogDrawn(Display(), WindowPlace(Display(), *window), TestName()))
+      << "the dialog was not drawn";
   ExpectTheRightMonitorUncovered();
 }
 
@@ -312,8 +305,8 @@ TEST_F(TwoMonitors, PreviewCoversNothing) {
   const HostWindow host(Display(), QRect(100, 100, 200, 150));
   ASSERT_TRUE(host.Open());
   const auto preview = Start({"/p", host.Id()});
-  ASSERT_TRUE(WaitUntil(kSettles, [&] { return host.Child().has_value(); })) << "no preview in the host";
-  SleepFor(milliseconds(500));
+  ASSERT_TRUE(host.WaitForChild({200, 150}, kSettles, NotTheHostsWhite))
+      << "no preview in the host";
   ExpectTheRightMonitorUncovered();
 }
 
@@ -341,6 +334,7 @@ TEST_P(InputOnTheOtherMonitor, EndsTheSaverOrNot) {
   ASSERT_TRUE(shot && BothShown(*shot)) << "the show and the cover did not come up";
   for (const Command& command : c.input) {
     ASSERT_TRUE(Xdotool(Display(), command)) << "xdotool " << testing::PrintToString(command);
+    // Several frames apart, so that each move reaches the saver on its own.
     SleepFor(milliseconds(300));
   }
   if (c.ends) {

@@ -45,6 +45,7 @@ TEST_P(PreviewHostDies, ThePreviewEndsAtOnceAndIsNeverBusy) {
   const auto preview = StartProgramIn(Display(), ProgramFolder(TestName()), {"/p", host->Id()},
                                       TestName(), HomeEnv(FreshHome(TestName())));
   ASSERT_TRUE(preview->Started());
+  // The case is the moment of the preview's start at which the host goes.
   SleepFor(GetParam().after);
   if (GetParam().way == Way::kWindowDestroyed) host->Destroy();
   host.reset();

@@ -6,6 +6,7 @@
 #include "display_test.h"
 #include "host_window.h"
 #include "program.h"
+#include "screen.h"
 #include "x11_client.h"
 
 namespace e2e {
@@ -62,30 +63,32 @@ class Preview : public DisplayTest {
 };
 
 TEST_F(Preview, FillsTheHostWithThePictureAndFollowsItsSize) {
-  const auto child = host_->WaitForChild(kHostPlace.size(), kPreviewAppears);
+  const auto child = host_->WaitForChild(kHostPlace.size(), kPreviewAppears, NotTheHostsWhite);
   ASSERT_TRUE(child);
   EXPECT_EQ(*child, QRect(QPoint(0, 0), kHostPlace.size()));
   // Qt and the test may pick a different pixel at the edges of a stretch.
   ExpectPicture(kHostPlace, "200x150", 12);
 
   host_->Resize(152, 112);
-  ASSERT_EQ(host_->WaitForChild({152, 112}, kResizeFollowed), QRect(0, 0, 152, 112));
+  ASSERT_EQ(host_->WaitForChild({152, 112}, kResizeFollowed, NotTheHostsWhite),
+            QRect(0, 0, 152, 112));
   ExpectPicture({kHostPlace.topLeft(), QSize(152, 112)}, "152x112", 1);
 
   host_->Resize(300, 200);
-  ASSERT_EQ(host_->WaitForChild({300, 200}, kResizeFollowed), QRect(0, 0, 300, 200));
+  ASSERT_EQ(host_->WaitForChild({300, 200}, kResizeFollowed, NotTheHostsWhite),
+            QRect(0, 0, 300, 200));
   ExpectPicture({kHostPlace.topLeft(), QSize(300, 200)}, "300x200", 12);
   EXPECT_TRUE(preview_->Running());
 }
 
 TEST_F(Preview, EndsWhenTheHostIsDestroyed) {
-  ASSERT_TRUE(host_->WaitForChild(kHostPlace.size(), kPreviewAppears));
+  ASSERT_TRUE(host_->WaitForChild(kHostPlace.size(), kPreviewAppears, NotTheHostsWhite));
   host_->Destroy();
   EXPECT_EQ(preview_->WaitFor(kEndsAtOnce), 0);
 }
 
 TEST_F(Preview, KeysAndClicksOverItDoNothing) {
-  ASSERT_TRUE(host_->WaitForChild(kHostPlace.size(), kPreviewAppears));
+  ASSERT_TRUE(host_->WaitForChild(kHostPlace.size(), kPreviewAppears, NotTheHostsWhite));
   for (const std::vector<std::string>& command :
        {std::vector<std::string>{"mousemove", "200", "175"}, {"click", "1"}, {"click", "3"},
         {"mousemove", "250", "200"}, {"key", "a"}, {"key", "Escape"}, {"key", "space"}}) {
@@ -127,7 +130,8 @@ TEST_F(PreviewHost, TooWideForTwipsIsFilledWhereItIsSeen) {
   ASSERT_TRUE(host.Open());
   const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
   ASSERT_TRUE(preview->Started());
-  EXPECT_EQ(host.WaitForChild({1024, 150}, kPreviewAppears), QRect(1000, 0, 1024, 150));
+  EXPECT_EQ(host.WaitForChild({1024, 150}, kPreviewAppears, NotTheHostsWhite),
+            QRect(1000, 0, 1024, 150));
   const std::optional<QImage> shot = Screenshot(Display(), TestName());
   ASSERT_TRUE(shot);
   const QImage seen = PictureAt({2200, 150}).copy(1000, 0, 1024, 150);
@@ -145,7 +149,8 @@ TEST_F(PreviewHost, FarLargerThanTheScreenTakesNoMoreMemoryThanTheScreen) {
   ASSERT_TRUE(host.Open());
   const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
   ASSERT_TRUE(preview->Started());
-  ASSERT_EQ(host.WaitForChild({1024, 768}, kPreviewAppears), QRect(shown, QSize(1024, 768)));
+  ASSERT_EQ(host.WaitForChild({1024, 768}, kPreviewAppears, NotTheHostsWhite),
+            QRect(shown, QSize(1024, 768)));
   ASSERT_TRUE(preview->Running());
   const std::optional<long> peak = preview->PeakMemoryKib();
   ASSERT_TRUE(peak);
@@ -184,7 +189,8 @@ TEST_F(PreviewHost, CoveringTheScreenLeavesTheInputAlone) {
   ASSERT_TRUE(host.Open());
   const auto preview = StartProgram(Display(), {"/p", host.Id()}, TestName());
   ASSERT_TRUE(preview->Started());
-  ASSERT_EQ(host.WaitForChild({1024, 768}, kPreviewAppears), QRect(0, 0, 1024, 768));
+  ASSERT_EQ(host.WaitForChild({1024, 768}, kPreviewAppears, NotTheHostsWhite),
+            QRect(0, 0, 1024, 768));
   EXPECT_TRUE(host.CanGrabInput());
   EXPECT_TRUE(preview->Running());
 }

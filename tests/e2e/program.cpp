@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "screen.h"
+
 namespace e2e {
 namespace {
 
-// ImageMagick's own, never whatever "import" or "convert" PATH finds first.
-constexpr char kImport[] = "/usr/bin/import";
 constexpr milliseconds kToolTimeout{5000};
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -143,20 +143,35 @@ std::unique_ptr<Process> StartProgramWithSettings(const VirtualDisplay& display,
   return StartProgramIn(display, folder, args, log_name, env);
 }
 
-std::vector<std::string> SaverWindows(const VirtualDisplay& display) {
+std::vector<std::string> VisibleWindows(const VirtualDisplay& display, const std::string& title) {
   const ToolResult found =
-      RunTool({"xdotool", "search", "--onlyvisible", "--name", "^Orvella_Main$"}, display.Env(),
-              kToolTimeout);
+      RunTool({"xdotool", "search", "--onlyvisible", "--name", title}, display.Env(), kToolTimeout);
   return Lines(found.output);
 }
 
+std::vector<std::string> SaverWindows(const VirtualDisplay& display) {
+  return VisibleWindows(display, "^Orvella_Main$");
+}
+
 bool WaitForSaverWindow(const VirtualDisplay& display, Process& saver) {
-  const auto deadline = std::chrono::steady_clock::now() + kWindowAppears;
-  while (SaverWindows(display).empty()) {
-    if (!saver.Running() || std::chrono::steady_clock::now() >= deadline) return false;
-    SleepFor(milliseconds(100));
-  }
-  return true;
+  bool ended = false;
+  const bool shown = WaitUntil(
+      kWindowAppears,
+      [&] {
+        ended = !saver.Running();
+        return ended || !SaverWindows(display).empty();
+      },
+      milliseconds(100));
+  return shown && !ended;
+}
+
+std::optional<QImage> WaitForFirstFrames(const VirtualDisplay& display, const std::string& name) {
+  const QRect screen(0, 0, VirtualDisplay::kWidth, VirtualDisplay::kHeight);
+  const auto shown = [&](const QImage& shot) { return FirstFramesIn(shot, screen); };
+  const std::optional<QImage> shot =
+      WaitForScreenshot(display, OutputPath(name + ".png"), kWindowAppears, shown);
+  if (!shot || !shown(*shot)) return std::nullopt;
+  return shot;
 }
 
 bool Xdotool(const VirtualDisplay& display, const std::vector<std::string>& args) {
@@ -166,14 +181,7 @@ bool Xdotool(const VirtualDisplay& display, const std::vector<std::string>& args
 }
 
 std::optional<QImage> Screenshot(const VirtualDisplay& display, const std::string& name) {
-  const std::string file = OutputPath(name + ".png");
-  std::filesystem::remove(file);
-  if (RunTool({kImport, "-window", "root", file}, display.Env(), kToolTimeout).exit_code != 0) {
-    return std::nullopt;
-  }
-  QImage shot(QString::fromStdString(file));
-  if (shot.isNull()) return std::nullopt;
-  return shot.convertToFormat(QImage::Format_RGB32);
+  return ScreenshotToFile(display, OutputPath(name + ".png"));
 }
 
 }  // namespace e2e

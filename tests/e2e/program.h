@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
-#include "virtual_display.h"
+#include "tests/support/process.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/virtual_display.h"
+#include "tests/support/wait.h"
 
 namespace e2e {
 
@@ -61,10 +63,17 @@ std::unique_ptr<Process> StartProgramWithSettings(const VirtualDisplay& display,
                                                   const std::string& log_name,
                                                   const EnvOverrides& env = {});
 
+// The visible top-level windows whose titles match the regular expression.
+std::vector<std::string> VisibleWindows(const VirtualDisplay& display, const std::string& title);
 // The visible top-level windows titled exactly "Orvella_Main".
 std::vector<std::string> SaverWindows(const VirtualDisplay& display);
 // False when it has not come in time, or the saver ended before it did.
 bool WaitForSaverWindow(const VirtualDisplay& display, Process& saver);
+
+// Screenshots until the saver's first frames show on the whole screen; that
+// shot, kept as OutputPath(name + ".png"), or nothing when they did not
+// come in time.
+std::optional<QImage> WaitForFirstFrames(const VirtualDisplay& display, const std::string& name);
 
 // True when xdotool ran the command and succeeded.
 bool Xdotool(const VirtualDisplay& display, const std::vector<std::string>& args);

@@ -21,23 +21,13 @@ class RunningSaver : public DisplayTest {
     ASSERT_TRUE(WaitForSaverWindow(Display(), *saver_)) << "no visible window titled Orvella_Main";
   }
 
-  // The screen once the first frames are up: the form's grey beside the disc
-  // and black at its centre. Taken before the first planet comes in (after 100
-  // frames of stars, some five seconds), while the disc holds only stars.
+  // The screen once the first frames are up, while the disc holds only stars.
   QImage Shot() {
-    const auto deadline = std::chrono::steady_clock::now() + milliseconds(3000);
-    std::optional<QImage> shot;
-    do {
-      SleepFor(milliseconds(200));
-      shot = Screenshot(Display(), TestName());
-    } while (!(shot && FirstFramesShown(*shot)) && std::chrono::steady_clock::now() < deadline);
+    std::optional<QImage> shot = WaitForFirstFrames(Display(), TestName());
+    // What shows instead, for the checks to describe.
+    if (!shot) shot = Screenshot(Display(), TestName());
     EXPECT_TRUE(shot.has_value()) << "import could not take a screenshot";
     return shot.value_or(QImage());
-  }
-
-  static bool FirstFramesShown(const QImage& shot) {
-    return shot.size() == QSize(1024, 768) && shot.pixelColor(60, 384) == kBackground &&
-           MostlyBlack(shot, kDiscCentre);
   }
 
   std::unique_ptr<Process> saver_;
@@ -75,6 +65,7 @@ TEST_F(RunningSaver, SecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   Process second({ORVELLA_PROGRAM, "/s"}, Display().Env(), OutputPath(TestName() + ".second.log"));
   ASSERT_TRUE(second.Started());
   EXPECT_EQ(second.WaitFor(kEndsAtOnce), 0);
+  // Nothing is to happen to the first: time for it to have ended if it would.
   SleepFor(milliseconds(500));
   EXPECT_TRUE(saver_->Running());
   EXPECT_EQ(SaverWindows(Display()).size(), 1u);

@@ -76,6 +76,7 @@ class ScaledScreenshot {
       const int limb = shot ? LeftLimb(*shot) : -1;
       if (shot && FullPlanetAndName(*shot) && limb == limb_before) return shot;
       limb_before = limb;
+      // Apart by enough for a growing globe's limb to have moved.
       SleepFor(milliseconds(300));
     }
     return std::nullopt;

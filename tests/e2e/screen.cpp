@@ -31,6 +31,20 @@ bool MostlyBlack(const QImage& shot, Point p) {
   return black >= 6;
 }
 
+bool FirstFramesIn(const QImage& shot, const QRect& place) {
+  return shot.rect().contains(place) && IsBackground(shot, {place.x() + 2, place.y() + 2}) &&
+         MostlyBlack(shot, {place.center().x(), place.center().y()});
+}
+
+bool NotTheHostsWhite(const QImage& shot, const QRect& place) {
+  const QRect seen = place & shot.rect();
+  for (const QPoint p :
+       {seen.center(), seen.topLeft() + QPoint(2, 2), seen.bottomRight() - QPoint(2, 2)}) {
+    if (White(shot.pixelColor(p))) return false;
+  }
+  return true;
+}
+
 std::vector<Point> Ring(double radius) {
   std::vector<Point> points;
   for (int k = 0; k < 8; ++k) {

@@ -35,6 +35,15 @@ bool MostlyBlack(const QImage& shot, Point p);
 // Eight points on the circle of this radius around the disc's centre.
 std::vector<Point> Ring(double radius);
 
+// Whether the saver's first frames show in the place: the form's grey in its
+// corner and the disc's black at its centre, as before the first planet
+// comes in (after 100 frames of stars, some five seconds).
+bool FirstFramesIn(const QImage& shot, const QRect& place);
+
+// Whether a child has drawn over its host's white: at the centre and in the
+// corners of what the screen shows of its place.
+bool NotTheHostsWhite(const QImage& shot, const QRect& place);
+
 // How many pixels of the rectangle are of the kind.
 int Count(const QImage& shot, const QRect& rect, bool (*kind)(QColor));
 // The leftmost column of the rectangle with a pixel of the kind.

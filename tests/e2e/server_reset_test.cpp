@@ -41,11 +41,10 @@ std::unique_ptr<Process> HoldBackReplies(const VirtualDisplay& display, const st
                                "/dev/null", "-e", "trace=writev", "-e",
                                "inject=writev:delay_exit=100000"},
       EnvOverrides{}, log);
-  for (int tries = 0; tries < 50 && tracer->Running(); ++tries) {
-    if (LogSays(log, "attached")) return tracer;
-    SleepFor(milliseconds(100));
-  }
-  return nullptr;
+  WaitUntil(
+      milliseconds(5000), [&] { return !tracer->Running() || LogSays(log, "attached"); },
+      milliseconds(100));
+  return tracer->Running() && LogSays(log, "attached") ? std::move(tracer) : nullptr;
 }
 
 // A server of each case's own; the suite's is left alone.
@@ -69,6 +68,7 @@ TEST_P(ServerReset, TheSaverStartsAndRuns) {
   const auto saver =
       StartProgramWithSettings(display, "", {"/s"}, name, HomeEnv(FreshHome(name)));
   ASSERT_TRUE(saver->Started());
+  // The fault would show as an end within that time: it has to pass.
   SleepFor(kCutWouldHaveCome);
   EXPECT_TRUE(saver->Running()) << "ended with status "
                                 << saver->WaitFor(milliseconds(0)).value_or(-1);

@@ -29,6 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kChooserTitle[] = "^ﾌｧｲﾙを開く$";
+// How long the dialog may take to show what an input changed.
+constexpr milliseconds kSettles{5000};
 
 // The dialog's client area at 96 dots per inch: the outer 8445 x 3945 twips
 // less Windows' 3-pixel frame and 19-pixel caption bar.
@@ -62,9 +64,12 @@ class SettingsDialog : public DisplayTest {
     dialog_ = StartProgramIn(Display(), program_folder_, {"/c"}, TestName(), env_);
     ASSERT_TRUE(dialog_->Started());
     ASSERT_TRUE(WaitForWindow(kDialogTitle, window_)) << "no visible window titled Orvellaの設定";
+    ASSERT_NO_FATAL_FAILURE(WaitUntilDrawn());
+  }
+
+  void WaitUntilDrawn() {
     ReadClientArea();
-    // The zoom plays before the window shows; the gradient is drawn at the show.
-    SleepFor(milliseconds(500));
+    ASSERT_TRUE(WaitUntilDialogDrawn(Display(), client_, TestName() + ".drawn"));
   }
 
   void TearDown() override {
@@ -87,6 +92,25 @@ class SettingsDialog : public DisplayTest {
     ASSERT_TRUE(Xdotool(Display(), {"mousemove", std::to_string(c.x()), std::to_string(c.y())}));
   }
   void ClickOn(const QRect& control) { ASSERT_TRUE(ClickAt(Display(), OnScreen(control))); }
+
+  // The first screenshot that shows what the test waits for, or the last
+  // one taken, for the test's checks to describe.
+  QImage ShotWhen(const std::string& name, const std::function<bool(const QImage&)>& shows) {
+    const std::optional<QImage> shot =
+        WaitForScreenshot(Display(), OutputPath(TestName() + "." + name + ".png"), kSettles, shows);
+    EXPECT_TRUE(shot.has_value());
+    return shot.value_or(QImage());
+  }
+  QImage ShotOfFace(const std::string& name, const QRect& button, const char* face) {
+    return ShotWhen(name, [&](const QImage& shot) { return ShowsFace(shot, button, face); });
+  }
+
+  // Until the chooser has the keys and has listed its folder.
+  void WaitForChooser(std::string& chooser) {
+    ASSERT_TRUE(WaitForWindow(kChooserTitle, chooser)) << "no window titled ﾌｧｲﾙを開く";
+    ASSERT_TRUE(WaitForFocus(Display(), chooser)) << "the chooser did not take the keys";
+    ASSERT_TRUE(WaitUntilStill(Display(), chooser, TestName() + ".chooser"));
+  }
 
   QImage Shot(const std::string& name) {
     const std::optional<QImage> shot = Screenshot(Display(), TestName() + "." + name);
@@ -118,12 +142,9 @@ class SettingsDialog : public DisplayTest {
   // The keys go to the dialog's window, as to the window a user works in.
   void Focus() {
     ASSERT_TRUE(Xdotool(Display(), {"windowfocus", window_}));
-    SleepFor(milliseconds(300));
+    ASSERT_TRUE(WaitForFocus(Display(), window_));
   }
-  void Press(const std::string& key) {
-    ASSERT_TRUE(Xdotool(Display(), {"key", key}));
-    SleepFor(milliseconds(300));
-  }
+  void Press(const std::string& key) { ASSERT_TRUE(Xdotool(Display(), {"key", key})); }
 
   // The program's folder of the last start.
   const std::string& Folder() const { return program_folder_; }
@@ -172,21 +193,19 @@ TEST_F(SettingsDialog, OpensWithTheBackdropWhiteLabelsTheGradientFrameAndThreeBu
 TEST_F(SettingsDialog, SaveButtonShowsHoverPressedAndFocusedFaces) {
   Start("");
   MoveTo(kSaveButton);
-  SleepFor(milliseconds(300));
-  const QImage hover = Shot("hover");
+  const QImage hover = ShotOfFace("hover", kSaveButton, "highlight");
   ExpectFace(hover, kSaveButton, "highlight");
   // The body's gradient is reversed under the pointer: the tint on top.
   const QColor body = hover.pixelColor(OnScreen(kSaveButton).topLeft() + QPoint(40, 5));
   EXPECT_LT(body.red(), 230);
 
   ASSERT_TRUE(Xdotool(Display(), {"mousedown", "1"}));
-  SleepFor(milliseconds(300));
-  ExpectFace(Shot("pressed"), kSaveButton, "pressed");
+  ExpectFace(ShotOfFace("pressed", kSaveButton, "pressed"), kSaveButton, "pressed");
 
   ASSERT_TRUE(Xdotool(Display(), {"mousemove_relative", "--", "0", "-120"}));
-  SleepFor(milliseconds(300));
-  ExpectFace(Shot("left"), kSaveButton, "selected");
+  ExpectFace(ShotOfFace("left", kSaveButton, "selected"), kSaveButton, "selected");
   ASSERT_TRUE(Xdotool(Display(), {"mouseup", "1"}));
+  // Nothing is to happen: the time a click would have taken to save and end.
   SleepFor(milliseconds(500));
   EXPECT_TRUE(dialog_->Running());
   EXPECT_EQ(Ini(), "");
@@ -359,10 +378,17 @@ void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsDialogTab : public SettingsDialog, public testing::WithParamInterface<TabCase> {
  protected:
-  // The control that shows the focus: a button its focused face, the repeat
-  // box its text selected.
-  std::string Focused(const std::string& shot_name) {
-    const QImage shot = Shot(shot_name);
+  // The control that shows the focus once it has moved on from `before`: a
+  // button its focused face, the repeat box its text selected.
+  std::string FocusAfter(const std::string& before, const std::string& shot_name) {
+    std::string focused;
+    ShotWhen(shot_name, [&](const QImage& shot) {
+      focused = Focused(shot);
+      return focused != before && !focused.starts_with("(");
+    });
+    return focused;
+  }
+  std::string Focused(const QImage& shot) {
     std::vector<std::string> focused;
     const std::pair<const char*, QRect> buttons[] = {
         {"...", kFileButton}, {"設定", kSaveButton}, {"ｷｬﾝｾﾙ", kCancelButton}};
@@ -392,9 +418,11 @@ TEST_P(SettingsDialogTab, MovesTheFocusThroughTheControlsInOrder) {
   Focus();
   const std::size_t n = c.order.size();
   std::vector<std::string> forward;
+  std::string focused = Focused(Shot("before"));
   for (std::size_t i = 0; i <= n; ++i) {
     Press("Tab");
-    forward.push_back(Focused("tab" + std::to_string(i)));
+    focused = FocusAfter(focused, "tab" + std::to_string(i));
+    forward.push_back(focused);
   }
   const auto first = std::find(c.order.begin(), c.order.end(), forward[0]);
   ASSERT_NE(first, c.order.end()) << forward[0];
@@ -405,13 +433,17 @@ TEST_P(SettingsDialogTab, MovesTheFocusThroughTheControlsInOrder) {
   std::vector<std::string> back;
   for (std::size_t i = 0; i < n; ++i) {
     Press("shift+Tab");
-    back.push_back(Focused("back" + std::to_string(i)));
+    focused = FocusAfter(focused, "back" + std::to_string(i));
+    back.push_back(focused);
   }
   EXPECT_EQ(back, std::vector<std::string>(expected.rbegin() + 1, expected.rend()))
       << "Shift+Tab goes the other way";
 
   // On to ｷｬﾝｾﾙ, and Space presses it.
-  while (Focused("to_cancel") != "ｷｬﾝｾﾙ" && dialog_->Running()) Press("Tab");
+  while (focused != "ｷｬﾝｾﾙ" && dialog_->Running()) {
+    Press("Tab");
+    focused = FocusAfter(focused, "to_cancel");
+  }
   Press("space");
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
   EXPECT_EQ(Ini(), ini);
@@ -436,15 +468,10 @@ TEST_F(SettingsDialog, FileChooserOpensInTheMusicFilesFolderShowingItsMusicFiles
 
   ClickOn(kFileButton);
   std::string chooser;
-  ASSERT_TRUE(WaitForWindow(kChooserTitle, chooser)) << "no window titled ﾌｧｲﾙを開く";
-  SleepFor(milliseconds(700));
-  Shot("chooser");
+  ASSERT_NO_FATAL_FAILURE(WaitForChooser(chooser));
   // From the name field back to the list, to its last name, and open it.
-  for (const char* key : {"shift+Tab", "End", "Return"}) {
-    ASSERT_TRUE(Xdotool(Display(), {"key", key}));
-    SleepFor(milliseconds(200));
-  }
-  SleepFor(milliseconds(300));
+  for (const char* key : {"shift+Tab", "End", "Return"}) Press(key);
+  ASSERT_TRUE(WaitUntilGone(Display(), kChooserTitle, chooser));
   Shot("chosen");
   ClickOn(kSaveButton);
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
@@ -507,18 +534,15 @@ TEST_P(SettingsDialogInstalled, TheChooserStartsInTheUsersMusicElseHomeAndLeaves
   ASSERT_TRUE(Xdotool(Display(), {"mousemove", "40", "40"}));
   dialog_ = StartProgramIn(Display(), folder_, {"/c"}, TestName(), env_, runner_);
   ASSERT_TRUE(WaitForWindow(kDialogTitle, window_)) << "no visible window titled Orvellaの設定";
-  ReadClientArea();
-  SleepFor(milliseconds(500));
+  ASSERT_NO_FATAL_FAILURE(WaitUntilDrawn());
   ClickOn(kMusicMarks[2]);
   ClickOn(kFileButton);
   std::string chooser;
-  ASSERT_TRUE(WaitForWindow(kChooserTitle, chooser)) << "no window titled ﾌｧｲﾙを開く";
-  SleepFor(milliseconds(700));
-  Shot("chooser");
+  ASSERT_NO_FATAL_FAILURE(WaitForChooser(chooser));
   // A name typed into the name field is taken in the folder shown.
   ASSERT_TRUE(Xdotool(Display(), {"type", "x.mp3"}));
   Press("Return");
-  SleepFor(milliseconds(300));
+  ASSERT_TRUE(WaitUntilGone(Display(), kChooserTitle, chooser));
   ClickOn(kSaveButton);
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
 
@@ -566,16 +590,14 @@ TEST_F(SettingsDialog, AChosenPathTooLongToKeepIsToldAndTheChoiceStays) {
 
   ClickOn(kFileButton);
   std::string chooser;
-  ASSERT_TRUE(WaitForWindow(kChooserTitle, chooser)) << "no window titled ﾌｧｲﾙを開く";
-  SleepFor(milliseconds(700));
+  ASSERT_NO_FATAL_FAILURE(WaitForChooser(chooser));
   ASSERT_TRUE(Xdotool(Display(), {"type", "--delay", "2", (deep / "Song.mp3").string()}));
   ASSERT_TRUE(Xdotool(Display(), {"key", "Return"}));
   const auto box = WaitForAnotherVisibleWindow(Display(), kDialogTitle, window_, *dialog_);
   ASSERT_TRUE(box) << "no message box";
-  SleepFor(milliseconds(300));
-  Shot("told");
+  ASSERT_TRUE(WaitForMessageBox(Display(), *box, TestName() + ".told"));
   ASSERT_TRUE(Xdotool(Display(), {"key", "Return"}));
-  SleepFor(milliseconds(300));
+  ASSERT_TRUE(WaitUntilGone(Display(), kDialogTitle, *box));
   ClickOn(kSaveButton);
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
   EXPECT_EQ(Ini(), ini);

@@ -65,6 +65,7 @@ class Tour : public DisplayTest {
       const double at = (before + Seconds()) / 2;
       ++shots;
       if (shot && done(*shot, at)) break;
+      // The tour runs on a clock: the shots sample it at this pace.
       SleepFor(step);
     }
     return shots;

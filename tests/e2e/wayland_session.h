@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 namespace e2e {
 

@@ -73,7 +73,8 @@ TEST_F(InAWaylandSession, SaverRunsOnXWaylandAloneAndQuiet) {
   const VirtualDisplay& x = session_->XDisplay();
   const auto saver = Start({"/s"}, ".saver");
   ASSERT_TRUE(WaitForSaverWindow(x, *saver)) << "no window titled Orvella_Main on XWayland";
-  // Frames go by, each of which tries to take the input.
+  // Frames go by, each of which tries to take the input: it is their number
+  // that counts, and so the time.
   SleepFor(milliseconds(1500));
   const std::vector<std::vector<std::string>> second_starts = {{"/s"}, {"/c"}, {}};
   for (std::size_t i = 0; i < second_starts.size(); ++i) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "process.h"
-#include "virtual_display.h"
+#include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
 
 typedef struct _XDisplay Display;
 

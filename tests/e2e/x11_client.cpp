@@ -7,17 +7,12 @@
 #include <memory>
 #include <thread>
 
+#include "tests/support/x_connection.h"
+
 namespace e2e {
 namespace {
 
-struct Closer {
-  void operator()(Display* display) const { XCloseDisplay(display); }
-};
-using Connection = std::unique_ptr<Display, Closer>;
-
-Connection Open(const VirtualDisplay& display) {
-  return Connection(XOpenDisplay(display.Name().c_str()));
-}
+DisplayConnection Open(const VirtualDisplay& display) { return OpenDisplay(display.Name()); }
 
 std::optional<int> CountInside(Display* x, Window window) {
   Window root = 0;
@@ -61,7 +56,7 @@ std::optional<std::chrono::steady_clock::time_point> WaitUntilScreenShows(
     const VirtualDisplay& display, const QRect& area,
     const std::function<bool(const QImage&)>& shows,
     std::chrono::steady_clock::time_point deadline) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   if (!x) return std::nullopt;
   for (;;) {
     const QImage pixels = RootPixels(x.get(), area);
@@ -73,13 +68,13 @@ std::optional<std::chrono::steady_clock::time_point> WaitUntilScreenShows(
 }
 
 std::optional<int> WindowsInside(const VirtualDisplay& display, const std::string& window_id) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   if (!x) return std::nullopt;
   return CountInside(x.get(), std::stoul(window_id));
 }
 
 bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window_id) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   if (!x) return false;
   const Window window = std::stoul(window_id);
   XEvent event{};
@@ -95,12 +90,26 @@ bool SendWmDeleteWindow(const VirtualDisplay& display, const std::string& window
 }
 
 std::string RootWindowId(const VirtualDisplay& display) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   return x ? std::to_string(DefaultRootWindow(x.get())) : "";
 }
 
+bool InputTaken(const VirtualDisplay& display) {
+  const DisplayConnection x = Open(display);
+  if (!x) return false;
+  const Window root = DefaultRootWindow(x.get());
+  const int keyboard =
+      XGrabKeyboard(x.get(), root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+  if (keyboard == GrabSuccess) XUngrabKeyboard(x.get(), CurrentTime);
+  const int pointer =
+      XGrabPointer(x.get(), root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+  if (pointer == GrabSuccess) XUngrabPointer(x.get(), CurrentTime);
+  XSync(x.get(), False);
+  return keyboard == AlreadyGrabbed && pointer == AlreadyGrabbed;
+}
+
 std::optional<bool> CursorVisible(const VirtualDisplay& display) {
-  const Connection x = Open(display);
+  const DisplayConnection x = Open(display);
   int event_base = 0;
   int error_base = 0;
   if (!x || !XFixesQueryExtension(x.get(), &event_base, &error_base)) return std::nullopt;

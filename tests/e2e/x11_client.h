@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 namespace e2e {
 
@@ -26,6 +26,10 @@ std::string RootWindowId(const VirtualDisplay& display);
 // How many windows lie in the window, their children included; nothing when
 // it could not be asked.
 std::optional<int> WindowsInside(const VirtualDisplay& display, const std::string& window_id);
+
+// Whether another client holds both the keyboard and the pointer, as the
+// saver does once its window is first shown.
+bool InputTaken(const VirtualDisplay& display);
 
 // Whether the cursor the pointer shows now has a pixel that is not fully
 // transparent (XFixes); nothing when it could not be asked.

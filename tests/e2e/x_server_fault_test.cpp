@@ -13,6 +13,7 @@
 #include "display_test.h"
 #include "program.h"
 #include "screen.h"
+#include "x11_client.h"
 
 namespace e2e {
 namespace {
@@ -49,6 +50,7 @@ void PrintTo(const ServerFault& c, std::ostream* os) { *os << c.name; }
 double CpuShareOver(Process& program, milliseconds time) {
   const milliseconds before = program.CpuTime();
   const Clock::time_point from = Clock::now();
+  // A share of a stretch of time: the stretch has to pass.
   SleepFor(time);
   return Seconds(program.CpuTime() - before) / Seconds(Clock::now() - from);
 }
@@ -56,6 +58,7 @@ double CpuShareOver(Process& program, milliseconds time) {
 // Waiting on the server, the program must not be busy.
 void StopAndResume(const VirtualDisplay& display, Process& program, const std::string&) {
   display.Signal(SIGSTOP);
+  // Long enough for the program to have run into the stopped server.
   SleepFor(milliseconds(500));
   EXPECT_LT(CpuShareOver(program, milliseconds(3000)), kMostCpuShare) << "busy while stopped";
   display.Signal(SIGCONT);
@@ -78,8 +81,12 @@ void ResizeSmallerAndBack(const VirtualDisplay& display, Process&, const std::st
                                "601", "605", "628"}));
   ASSERT_TRUE(Xrandr(display, {"--addmode", "screen", "800x600"}));
   ASSERT_TRUE(Xrandr(display, {"--output", "screen", "--mode", "800x600"}));
-  SleepFor(milliseconds(1500));
-  const std::optional<QImage> small = Screenshot(display, name + ".800x600");
+  const auto redrawn = [](const QImage& shot) {
+    return shot.size() == QSize(800, 600) && IsBackground(shot, {60, 384}) &&
+           MostlyBlack(shot, {400, 300});
+  };
+  const std::optional<QImage> small = WaitForScreenshot(
+      display, OutputPath(name + ".800x600.png"), milliseconds(5000), redrawn);
   ASSERT_TRUE(small);
   EXPECT_EQ(small->size(), QSize(800, 600));
   EXPECT_TRUE(IsBackground(*small, {60, 384})) << Describe(*small, {60, 384});
@@ -90,7 +97,7 @@ void ResizeSmallerAndBack(const VirtualDisplay& display, Process&, const std::st
 // A server killed leaves its socket and lock file behind.
 void Kill(const VirtualDisplay& display, Process&, const std::string&) {
   display.Signal(SIGKILL);
-  SleepFor(milliseconds(100));
+  EXPECT_TRUE(display.WaitForServerEnd(kToolTimeout)) << "the server outlived SIGKILL";
   const std::string number = display.Name().substr(1);
   std::error_code error;
   std::filesystem::remove("/tmp/.X" + number + "-lock", error);
@@ -111,6 +118,7 @@ const ServerFault kCases[] = {
     {"SaverWhenKilledWhileStopped", {"/s"},
      [](const VirtualDisplay& display, Process& program, const std::string& name) {
        display.Signal(SIGSTOP);
+       // The program waits on the stopped server for a while first.
        SleepFor(milliseconds(1000));
        Kill(display, program, name);
      },
@@ -137,9 +145,11 @@ class XServerFault : public DisplayTest, public testing::WithParamInterface<Serv
   void ExpectTheSaverCarriesOn() {
     EXPECT_LT(CpuShareOver(*program_, milliseconds(2000)), kMostCpuShare);
     const std::optional<QImage> before = Screenshot(*server_, TestName() + ".before");
-    SleepFor(milliseconds(300));
-    const std::optional<QImage> after = Screenshot(*server_, TestName() + ".after");
-    ASSERT_TRUE(before && after);
+    ASSERT_TRUE(before);
+    const std::optional<QImage> after = WaitForScreenshot(
+        *server_, OutputPath(TestName() + ".after.png"), milliseconds(2000),
+        [&](const QImage& shot) { return ChangedInsideTheDisc(*before, shot) > 0; });
+    ASSERT_TRUE(after);
     EXPECT_EQ(after->size(), QSize(1024, 768));
     EXPECT_TRUE(IsBackground(*after, {60, 384})) << Describe(*after, {60, 384});
     EXPECT_TRUE(MostlyBlack(*after, {400, 300})) << Describe(*after, {400, 300});
@@ -179,16 +189,22 @@ TEST_P(XServerFault, TheProgramCarriesOnOrEndsAndIsNeverBusy) {
   }
   const std::string folder = ProgramFolder(TestName());
   std::ofstream(folder + "/Orvella.ini", std::ios::binary) << kSettings;
+  const std::optional<int> inside_host = host_ ? WindowsInside(*server_, args.back()) : 0;
   program_ = StartProgramIn(*server_, folder, args, TestName(), HomeEnv(FreshHome(TestName())));
   ASSERT_TRUE(program_->Started());
-  // Up on the screen, whatever its mode.
-  SleepFor(milliseconds(2000));
+  // Up on the screen, whatever its mode: a saver or dialog window, or a
+  // preview's inside the host's.
+  ASSERT_TRUE(WaitUntil(kWindowAppears, [&] {
+    if (host_) return WindowsInside(*server_, args.back()) > inside_host;
+    return !VisibleWindows(*server_, "^(Orvella_Main|Orvellaの設定)$").empty();
+  })) << "nothing came up";
   ASSERT_TRUE(program_->Running());
 
   const milliseconds cpu_before = program_->CpuTime();
   GetParam().fault(*server_, *program_, TestName());
   if (IsSkipped() || HasFatalFailure()) return;
   if (GetParam().outcome == Outcome::kCarriesOn) {
+    // The catching up after the fault is not to count in the share it takes.
     SleepFor(milliseconds(1000));
     ASSERT_TRUE(program_->Running());
     ExpectTheSaverCarriesOn();

@@ -26,7 +26,7 @@ TEST_P(WineClose, EndsTheSaverAfterItsCleanUp) {
   ASSERT_TRUE(saver.Started());
   ASSERT_TRUE(e2e::WaitForSaverWindow(Display(), saver)) << "no visible window titled Orvella_Main";
   // Into the first frames, where the saver yields between them.
-  e2e::SleepFor(milliseconds(700));
+  ASSERT_TRUE(e2e::WaitForFirstFrames(Display(), TestName() + ".first")) << "no first frames";
 
   const HelperRun closing =
       RunHelper(c.helper.front(), std::vector<std::string>(c.helper.begin() + 1, c.helper.end()));

@@ -15,7 +15,7 @@ class WineCursor : public WineTest {
     saver_ = &StartSaver(args, "", kTraceCursor);
     EXPECT_TRUE(e2e::WaitForSaverWindow(Display(), *saver_))
         << "no visible window titled Orvella_Main";
-    e2e::SleepFor(milliseconds(700));
+    EXPECT_TRUE(e2e::WaitForFirstFrames(Display(), TestName() + ".first")) << "no first frames";
     const std::optional<CursorState> cursor = CursorNow();
     EXPECT_TRUE(cursor && cursor->saver_in_front) << "the saver is not in front";
     return cursor.value_or(CursorState{});

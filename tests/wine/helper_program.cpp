@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "process.h"
+#include "tests/support/process.h"
 #include "program.h"
 #include "wine_session.h"
 

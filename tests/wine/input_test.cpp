@@ -26,10 +26,10 @@ TEST_P(WineInput, EndsTheSaver) {
   e2e::Process& saver = StartSaver(c.args);
   ASSERT_TRUE(saver.Started());
   ASSERT_TRUE(e2e::WaitForSaverWindow(Display(), saver)) << "no visible window titled Orvella_Main";
-  // Time to take the keyboard and the pointer and get into the first frames.
-  e2e::SleepFor(milliseconds(700));
+  ASSERT_TRUE(e2e::WaitForFirstFrames(Display(), TestName() + ".first")) << "no first frames";
   for (const Command& command : c.input) {
     ASSERT_TRUE(e2e::Xdotool(Display(), command)) << "xdotool " << testing::PrintToString(command);
+    // Several frames apart, so that a move reaches the saver on its own.
     e2e::SleepFor(milliseconds(300));
   }
   EXPECT_EQ(saver.WaitFor(kEndsOnInput), 0) << "the saver did not end";

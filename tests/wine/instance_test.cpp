@@ -24,10 +24,7 @@ long Running(const std::vector<e2e::Process*>& savers) {
 TEST_F(WineInstance, TwentyStartsAtOnceLeaveOneSaver) {
   std::vector<e2e::Process*> savers;
   for (int i = 0; i < kStarts; ++i) savers.push_back(&StartSaver({"/s"}));
-  const auto deadline = std::chrono::steady_clock::now() + kAllDecided;
-  while (Running(savers) > 1 && std::chrono::steady_clock::now() < deadline) {
-    e2e::SleepFor(milliseconds(200));
-  }
+  e2e::WaitUntil(kAllDecided, [&] { return Running(savers) <= 1; });
   // A loser that is still to show its window would show it by now.
   e2e::SleepFor(kSettled);
   EXPECT_EQ(Running(savers), 1);

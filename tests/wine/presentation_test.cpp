@@ -81,6 +81,7 @@ TEST_F(WinePresentation, StarsKeepMovingAndThePlanetIsDrawnWhole) {
   // The planet's picture has no holes: its middle is lit all over.
   EXPECT_TRUE(Lit(planet->pixelColor(kDiscCentre.x, kDiscCentre.y)))
       << Describe(*planet, kDiscCentre);
+  // How much of the disc changes in a known time.
   e2e::SleepFor(milliseconds(300));
   const std::optional<QImage> later = Shot();
   ASSERT_TRUE(later.has_value());
@@ -93,6 +94,7 @@ TEST_F(WinePresentation, PlanetShimmersWhileItsFactsCrawl) {
   const std::optional<QImage> ticking = ShotWhen(kTickerAppears, TickerShown);
   ASSERT_TRUE(ticking && TickerShown(*ticking)) << "no ticker at the top";
   EXPECT_TRUE(PlanetShown(*ticking)) << Count(*ticking, kDiscMiddle, Lit);
+  // How the squares move in a known time.
   e2e::SleepFor(milliseconds(300));
   const std::optional<QImage> later = Shot();
   ASSERT_TRUE(later.has_value());

@@ -19,8 +19,7 @@ constexpr milliseconds kNameAppears{20000};
 constexpr milliseconds kTickerAppears{25000};
 
 bool FirstFramesShown(const QImage& shot) {
-  return shot.size() == QSize(1024, 768) && IsBackground(shot, {60, 384}) &&
-         MostlyBlack(shot, kDiscCentre);
+  return shot.size() == QSize(1024, 768) && FirstFramesIn(shot, shot.rect());
 }
 
 class WineSaver : public WineTest {
@@ -76,6 +75,7 @@ TEST_F(WineSaver, ShowsTheRoundBlackDiscOnTheDarkGreyScreen) {
 TEST_F(WineSaver, StarFieldMovesFromFrameToFrame) {
   const QImage before = FirstFrames();
   ASSERT_FALSE(before.isNull());
+  // How far the stars go in a known time.
   e2e::SleepFor(milliseconds(300));
   const std::optional<QImage> after = Shot();
   ASSERT_TRUE(after.has_value());
@@ -101,6 +101,7 @@ TEST_F(WineSaver, NameComesInYellowAfterTheFirstFramesAndThenTheTickerCrawls) {
     return Count(s, kTickerBand, White) > 20;
   });
   ASSERT_TRUE(ticking && Count(*ticking, kTickerBand, White) > 20) << "no ticker at the top";
+  // How far the ticker crawls in a known time.
   e2e::SleepFor(milliseconds(500));
   const std::optional<QImage> later = Shot();
   ASSERT_TRUE(later.has_value());
@@ -122,6 +123,7 @@ TEST_F(WineSaver, SecondStartEndsAtOnceAndLeavesTheFirstRunning) {
   e2e::Process& second = StartSaver({"/s"});
   ASSERT_TRUE(second.Started());
   EXPECT_EQ(second.WaitFor(kEndsAtOnce), 0);
+  // Nothing is to happen to the first: time for it to have ended if it would.
   e2e::SleepFor(milliseconds(500));
   EXPECT_TRUE(saver_->Running());
   EXPECT_EQ(e2e::SaverWindows(Display()).size(), 1u);

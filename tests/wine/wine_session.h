@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "process.h"
-#include "virtual_display.h"
+#include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
 
 namespace wine {
 

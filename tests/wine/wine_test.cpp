@@ -21,12 +21,9 @@ bool InCi() {
 }
 
 bool NoSaverWindowWithin(milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!e2e::SaverWindows(WineSession::Current()->Display()).empty()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    e2e::SleepFor(milliseconds(100));
-  }
-  return true;
+  return e2e::WaitUntil(
+      timeout, [] { return e2e::SaverWindows(WineSession::Current()->Display()).empty(); },
+      milliseconds(100));
 }
 
 e2e::EnvOverrides WithChanges(e2e::EnvOverrides env, const e2e::EnvOverrides& changes) {
@@ -102,14 +99,15 @@ std::string WineTest::SaverLog(std::size_t index) {
 
 std::optional<QImage> WineTest::ShotWhen(milliseconds timeout,
                                          const std::function<bool(const QImage&)>& wanted) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::optional<QImage> shot;
-  for (;;) {
-    if (std::optional<QImage> next = Shot()) shot = std::move(next);
-    if (shot && wanted(*shot)) return shot;
-    if (std::chrono::steady_clock::now() >= deadline) return shot;
-    e2e::SleepFor(kShotInterval);
-  }
+  e2e::WaitUntil(
+      timeout,
+      [&] {
+        if (std::optional<QImage> next = Shot()) shot = std::move(next);
+        return shot && wanted(*shot);
+      },
+      kShotInterval);
+  return shot;
 }
 
 std::optional<QImage> WineTest::Shot() {

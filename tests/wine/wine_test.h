@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "process.h"
-#include "virtual_display.h"
+#include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
 #include "wine_session.h"
 
 namespace wine {

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <functional>
 
-#include "toolkit/qt/tests/xvfb.h"
+#include "tests/support/virtual_display.h"
+#include "tests/support/x_connection.h"
 #include "toolkit/x11/x11_windows.h"
 
 namespace tk::qt {
@@ -39,8 +40,8 @@ void SetCompoundWmName(Display* d, Window w, const char* title) {
 class FindX11WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (server_.DisplayName().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
-    display_ = OpenDisplay(server_.DisplayName());
+    if (server_.Name().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
+    display_ = e2e::OpenDisplay(server_.Name());
     ASSERT_TRUE(display_);
   }
 
@@ -69,8 +70,8 @@ class FindX11WindowTest : public ::testing::Test {
   Display* d() { return display_.get(); }
 
  protected:
-  Xvfb server_;
-  DisplayConnection display_;
+  e2e::VirtualDisplay server_;
+  e2e::DisplayConnection display_;
 };
 
 TEST_F(FindX11WindowTest, FindsAUtf8TitledClientInsideAFrame) {

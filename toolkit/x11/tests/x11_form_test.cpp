@@ -11,8 +11,9 @@
 
 #include <thread>
 
-#include "toolkit/qt/tests/child_process.h"
-#include "toolkit/qt/tests/xvfb.h"
+#include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
+#include "tests/support/x_connection.h"
 #include "toolkit/x11/tests/x11_tree.h"
 #include "toolkit/x11/x11_shape.h"
 #include "toolkit/x11/x11_windows.h"
@@ -27,17 +28,15 @@ constexpr char kTitle[] = "Orvellaの設定";
 class X11FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (server_.DisplayName().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
-    display_ = OpenDisplay(server_.DisplayName());
+    if (server_.Name().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
+    display_ = e2e::OpenDisplay(server_.Name());
     ASSERT_TRUE(display_);
-    probe_ = std::make_unique<ChildProcess>(
+    probe_ = std::make_unique<e2e::Process>(
         std::vector<std::string>{ORVELLA_QT_PROBE},
-        ChildProcess::Options{
-            .environment = {"DISPLAY=" + server_.DisplayName(), "QT_QPA_PLATFORM=xcb",
-                            // The locale in which Qt's own WM_NAME is wrong.
-                            "LC_ALL=C"},
-            .pipe_stdin = true,
-            .pipe_stdout = true});
+        e2e::EnvOverrides{"DISPLAY=" + server_.Name(), "QT_QPA_PLATFORM=xcb",
+                          // The locale in which Qt's own WM_NAME is wrong.
+                          "LC_ALL=C"},
+        "", e2e::Pipes{.input = true, .output = true});
     ASSERT_TRUE(probe_->Started());
     const auto found = probe_->ReadLine(20s);
     ASSERT_TRUE(found) << "the probe did not start";
@@ -108,9 +107,9 @@ class X11FormTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  Xvfb server_;
-  DisplayConnection display_;
-  std::unique_ptr<ChildProcess> probe_;
+  e2e::VirtualDisplay server_;
+  e2e::DisplayConnection display_;
+  std::unique_ptr<e2e::Process> probe_;
   XWindow window_ = 0;
 };
 
@@ -123,8 +122,8 @@ TEST_F(X11FormTest, FormCoversTheScreenWithoutAWindowManager) {
   XTranslateCoordinates(d(), window_, DefaultRootWindow(d()), 0, 0, &x, &y, &child);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
-  EXPECT_EQ(attributes.width, Xvfb::kWidth);
-  EXPECT_EQ(attributes.height, Xvfb::kHeight);
+  EXPECT_EQ(attributes.width, e2e::VirtualDisplay::kWidth);
+  EXPECT_EQ(attributes.height, e2e::VirtualDisplay::kHeight);
   EXPECT_EQ(attributes.map_state, IsViewable);
 }
 

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/qt/tests/xvfb.h"
+#include "tests/support/virtual_display.h"
+#include "tests/support/x_connection.h"
 
 namespace tk::qt {
 namespace {
 
 // Each connection stands for one program.
 TEST(ClaimX11Selection, OneConnectionHoldsItUntilItCloses) {
-  Xvfb server;
-  if (server.DisplayName().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
-  DisplayConnection first = OpenDisplay(server.DisplayName());
-  DisplayConnection second = OpenDisplay(server.DisplayName());
+  e2e::VirtualDisplay server;
+  if (server.Name().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
+  e2e::DisplayConnection first = e2e::OpenDisplay(server.Name());
+  e2e::DisplayConnection second = e2e::OpenDisplay(server.Name());
   ASSERT_TRUE(first && second);
   const std::string name = InstanceSelectionName(first.get());
   EXPECT_EQ(name, "ORVELLA_INSTANCE_S0");

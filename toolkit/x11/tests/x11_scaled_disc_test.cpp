@@ -7,8 +7,9 @@
 
 #include <X11/Xlib.h>
 
-#include "toolkit/qt/tests/child_process.h"
-#include "toolkit/qt/tests/xvfb.h"
+#include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
+#include "tests/support/x_connection.h"
 #include "toolkit/x11/tests/x11_tree.h"
 #include "toolkit/x11/x11_shape.h"
 #include "toolkit/x11/x11_windows.h"
@@ -19,15 +20,13 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(X11ScaledDisc, WindowIsShapedToTheEllipseInDevicePixels) {
-  Xvfb server;
-  if (server.DisplayName().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
-  const DisplayConnection display = OpenDisplay(server.DisplayName());
+  e2e::VirtualDisplay server;
+  if (server.Name().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
+  const e2e::DisplayConnection display = e2e::OpenDisplay(server.Name());
   ASSERT_TRUE(display);
-  ChildProcess probe({ORVELLA_QT_PROBE},
-                     {.environment = {"DISPLAY=" + server.DisplayName(), "QT_QPA_PLATFORM=xcb",
-                                      "QT_SCALE_FACTOR=2"},
-                      .pipe_stdin = true,
-                      .pipe_stdout = true});
+  e2e::Process probe({ORVELLA_QT_PROBE},
+                     {"DISPLAY=" + server.Name(), "QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=2"}, "",
+                     {.input = true, .output = true});
   ASSERT_TRUE(probe.Started());
   ASSERT_TRUE(probe.ReadLine(20s)) << "the probe did not start";
   const XWindow form = FindX11Window(display.get(), "Orvellaの設定");

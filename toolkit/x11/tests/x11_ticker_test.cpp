@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "toolkit/qt/tests/child_process.h"
-#include "toolkit/qt/tests/xvfb.h"
+#include "tests/support/process.h"
+#include "tests/support/virtual_display.h"
 
 namespace tk::qt {
 namespace {
@@ -20,12 +20,12 @@ constexpr int kLooks = 6;  // as many as the probe reports
 class X11Ticker : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(X11Ticker, EachFrameShowsTheCaptionsWholeAtTheirSeam) {
-  Xvfb server;
-  if (server.DisplayName().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
-  ChildProcess probe({ORVELLA_QT_TICKER_PROBE},
-                     {.environment = {"DISPLAY=" + server.DisplayName(), "QT_QPA_PLATFORM=xcb",
-                                      std::string("QT_SCALE_FACTOR=") + GetParam()},
-                      .pipe_stdout = true});
+  e2e::VirtualDisplay server;
+  if (server.Name().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
+  e2e::Process probe({ORVELLA_QT_TICKER_PROBE},
+                     {"DISPLAY=" + server.Name(), "QT_QPA_PLATFORM=xcb",
+                      std::string("QT_SCALE_FACTOR=") + GetParam()},
+                     "", e2e::Pipes{.output = true});
   ASSERT_TRUE(probe.Started());
   for (int look = 0; look < kLooks; ++look) {
     const std::optional<std::string> line = probe.ReadLine(20s);

@@ -12,7 +12,8 @@
 #include <array>
 #include <memory>
 
-#include "toolkit/qt/tests/xvfb.h"
+#include "tests/support/virtual_display.h"
+#include "tests/support/x_connection.h"
 
 namespace tk::qt {
 namespace {
@@ -24,10 +25,10 @@ struct XcbCloser {
 class X11WindowCallsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (server_.DisplayName().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
-    display_ = OpenDisplay(server_.DisplayName());
+    if (server_.Name().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
+    display_ = e2e::OpenDisplay(server_.Name());
     ASSERT_TRUE(display_);
-    connection_.reset(xcb_connect(server_.DisplayName().c_str(), nullptr));
+    connection_.reset(xcb_connect(server_.Name().c_str(), nullptr));
     ASSERT_EQ(xcb_connection_has_error(connection_.get()), 0);
   }
 
@@ -38,8 +39,8 @@ class X11WindowCallsTest : public ::testing::Test {
   }
   Window Root() { return DefaultRootWindow(display_.get()); }
 
-  Xvfb server_;
-  DisplayConnection display_;
+  e2e::VirtualDisplay server_;
+  e2e::DisplayConnection display_;
   std::unique_ptr<xcb_connection_t, XcbCloser> connection_;
   Handles handles_;
 };

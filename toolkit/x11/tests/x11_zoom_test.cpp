@@ -9,7 +9,8 @@
 #include <vector>
 
 // Qt's headers before Xlib's, whose macros clash with Qt's names.
-#include "toolkit/qt/tests/xvfb.h"
+#include "tests/support/virtual_display.h"
+#include "tests/support/x_connection.h"
 #include "toolkit/x11/x11_zoom.h"
 // clang-format off
 #include <X11/Xlib.h>
@@ -58,10 +59,10 @@ TEST(ZoomStep, RunsStraightFromTheOneRectangleToTheOther) {
 }
 
 TEST(X11Zoom, OutlineFliesThroughTheSizesBetweenAndIsGoneAfter) {
-  Xvfb server;
-  if (server.DisplayName().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
-  DisplayConnection flyer = OpenDisplay(server.DisplayName());
-  DisplayConnection watcher = OpenDisplay(server.DisplayName());
+  e2e::VirtualDisplay server;
+  if (server.Name().empty()) GTEST_SKIP() << "no Xvfb to run an X server";
+  e2e::DisplayConnection flyer = e2e::OpenDisplay(server.Name());
+  e2e::DisplayConnection watcher = e2e::OpenDisplay(server.Name());
   ASSERT_TRUE(flyer && watcher);
   const QRect from(100, 80, 0, 0);
   const QRect to(200, 160, 400, 240);

@@ -1,4 +1,4 @@
-#include "process.h"
+#include "tests/support/process.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,7 +10,8 @@
 
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "tests/support/wait.h"
 
 extern char** environ;
 
@@ -42,9 +43,10 @@ std::vector<char*> PointersTo(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// stdout_fd: where the child's standard output goes, or -1 for the log.
+// stdin_fd, stdout_fd: the child's standard input and output, or -1 for
+// /dev/null and the log.
 pid_t Spawn(const std::vector<std::string>& argv, const EnvOverrides& env,
-            const std::string& log_path, int stdout_fd) {
+            const std::string& log_path, int stdin_fd, int stdout_fd) {
   std::vector<std::string> args = argv;
   std::vector<std::string> environment = MergedEnvironment(env);
   const std::string log = log_path.empty() ? "/dev/null" : log_path;
@@ -53,12 +55,30 @@ pid_t Spawn(const std::vector<std::string>& argv, const EnvOverrides& env,
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  if (stdin_fd >= 0) posix_spawn_file_actions_adddup2(&actions, stdin_fd, 0);
   if (stdout_fd >= 0) posix_spawn_file_actions_adddup2(&actions, stdout_fd, 1);
   pid_t pid = -1;
   const int error = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, PointersTo(args).data(),
                                  PointersTo(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   return error == 0 ? pid : -1;
+}
+
+// Both ends close on exec: the child gets its end through a dup2, which
+// clears the flag.
+struct Pipe {
+  int read = -1;
+  int write = -1;
+};
+Pipe OpenPipe(bool wanted) {
+  int ends[2];
+  if (!wanted || pipe2(ends, O_CLOEXEC) != 0) return {};
+  return {ends[0], ends[1]};
+}
+
+void Close(int& fd) {
+  if (fd >= 0) close(fd);
+  fd = -1;
 }
 
 milliseconds CpuTimeOf(const rusage& usage) {
@@ -87,28 +107,36 @@ int ExitCode(int status) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Reads until end of file or the deadline.
-std::string ReadAll(int fd, Clock::time_point deadline) {
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-    pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
-    if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(n));
+// Adds what comes next to `text`; false at end of file or the deadline.
+bool ReadMore(int fd, Clock::time_point deadline, std::string& text) {
+  const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+  pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
+  if (fd < 0 || left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) {
+    return false;
   }
-  return text;
+  char buffer[4096];
+  const ssize_t n = read(fd, buffer, sizeof buffer);
+  if (n <= 0) return false;
+  text.append(buffer, static_cast<std::size_t>(n));
+  return true;
 }
 
 }  // namespace
 
 Process::Process(const std::vector<std::string>& argv, const EnvOverrides& env,
-                 const std::string& log_path)
-    : pid_(Spawn(argv, env, log_path, -1)) {}
+                 const std::string& log_path, Pipes pipes) {
+  Pipe in = OpenPipe(pipes.input);
+  Pipe out = OpenPipe(pipes.output);
+  pid_ = Spawn(argv, env, log_path, in.read, out.write);
+  Close(in.read);
+  Close(out.write);
+  input_ = in.write;
+  output_ = out.read;
+}
 
 Process::~Process() {
+  CloseInput();
+  Close(output_);
   if (!Started() || exit_code_) return;
   // Asked first, so that Xvfb takes its socket and lock file with it.
   kill(pid_, SIGTERM);
@@ -137,6 +165,19 @@ void Process::Signal(int signal) {
   if (Running()) kill(pid_, signal);
 }
 
+std::optional<std::string> Process::ReadLine(milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  std::size_t newline;
+  while ((newline = read_ahead_.find('\n')) == std::string::npos) {
+    if (!ReadMore(output_, deadline, read_ahead_)) return std::nullopt;
+  }
+  std::string line = read_ahead_.substr(0, newline);
+  read_ahead_.erase(0, newline + 1);
+  return line;
+}
+
+void Process::CloseInput() { Close(input_); }
+
 milliseconds Process::CpuTime() {
   return Running() ? CpuTimeInProc(pid_) : cpu_at_end_;
 }
@@ -162,10 +203,11 @@ ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) return {};
   const auto deadline = Clock::now() + timeout;
-  const pid_t pid = Spawn(argv, env, "", out[1]);
+  const pid_t pid = Spawn(argv, env, "", -1, out[1]);
   close(out[1]);
   ToolResult result;
-  if (pid > 0) result.output = ReadAll(out[0], deadline);
+  while (pid > 0 && ReadMore(out[0], deadline, result.output)) {
+  }
   close(out[0]);
   if (pid <= 0) return result;
   int status = 0;
@@ -179,17 +221,6 @@ ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env
   }
   result.exit_code = ExitCode(status);
   return result;
-}
-
-void SleepFor(milliseconds time) { std::this_thread::sleep_for(time); }
-
-bool WaitUntil(milliseconds timeout, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    SleepFor(milliseconds(200));
-  }
-  return true;
 }
 
 }  // namespace e2e

@@ -1,12 +1,12 @@
-// The child processes of the end-to-end tests. Every wait is bounded and a
-// process is killed and reaped when its owner goes, so that nothing a test
-// starts outlives it or keeps CI waiting.
+// The child processes of the tests that run programs: servers, tools and the
+// program under test. Every wait is bounded and a process is killed and
+// reaped when its owner goes, so that nothing a test starts outlives it or
+// keeps CI waiting.
 #pragma once
 
 #include <sys/types.h>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,12 +19,21 @@ using std::chrono::milliseconds;
 // bare "NAME" removes that variable.
 using EnvOverrides = std::vector<std::string>;
 
+// Which of its standard streams the test holds the other end of: its input,
+// which it may watch for its end, and its output, read a line at a time.
+struct Pipes {
+  bool input = false;
+  bool output = false;
+};
+
 class Process {
  public:
-  // Starts argv[0], searched on PATH. Standard output and error go to
-  // log_path, or nowhere when it is empty; standard input is /dev/null.
+  // Starts argv[0], searched on PATH. Standard error, and standard output
+  // unless piped, go to log_path, or nowhere when it is empty; standard
+  // input is /dev/null unless piped.
   Process(const std::vector<std::string>& argv, const EnvOverrides& env,
-          const std::string& log_path = "");
+          const std::string& log_path = "", Pipes pipes = {});
+  // Closes its input, then asks it to end and, failing that, kills it.
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -37,6 +46,10 @@ class Process {
   bool Running() { return Started() && !WaitFor(milliseconds(0)); }
   // Sends it a signal, if it is still to be had.
   void Signal(int signal);
+  // A line of its piped output without the newline, or nothing at its end
+  // or when the time runs out.
+  std::optional<std::string> ReadLine(milliseconds timeout);
+  void CloseInput();
   // The processor time it has used, user and system: from /proc while it
   // runs, and what it used in all once it has ended and been waited for.
   milliseconds CpuTime();
@@ -49,6 +62,9 @@ class Process {
 
  private:
   pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  std::string read_ahead_;
   std::optional<int> exit_code_;
   milliseconds cpu_at_end_{0};
 };
@@ -61,10 +77,5 @@ struct ToolResult {
 // Runs a command-line tool to its end, for at most the timeout.
 ToolResult RunTool(const std::vector<std::string>& argv, const EnvOverrides& env,
                    milliseconds timeout);
-
-void SleepFor(milliseconds time);
-
-// Waits until `done` holds, looking every 200 ms; false when the time ran out.
-bool WaitUntil(milliseconds timeout, const std::function<bool()>& done);
 
 }  // namespace e2e

@@ -1,4 +1,4 @@
-#include "virtual_display.h"
+#include "tests/support/virtual_display.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -7,7 +7,8 @@
 namespace e2e {
 namespace {
 
-constexpr int kStartTimeoutMs = 10000;
+// Generous: six test processes may be starting servers at once.
+constexpr int kStartTimeoutMs = 20000;
 
 // Xvfb writes the display number, then a newline, once it is ready.
 std::string ReadDisplayNumber(int fd) {
