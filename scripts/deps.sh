@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one purpose needs, and only those missing:
-#   deps.sh build | run | test | windows | package | fuzz | fresh | pictures
+#   deps.sh build | run | test | windows | package | fuzz | format | fresh | pictures
 set -euo pipefail
 
 # libxfixes-dev: the Qt backend's tests look at the cursor through XFixes.
@@ -49,6 +49,9 @@ package_packages=("${build_packages[@]}" imagemagick dpkg-dev file lintian deskt
 # The tests build it too, from the build packages alone.
 pictures_packages=(cmake make g++ qt6-base-dev stellarium-data)
 
+# The format check: clang-format, and git for the list of files it checks.
+format_packages=(clang-format git)
+
 # The fresh-machine check: a minimal Debian made with debootstrap, into which
 # this checkout is cloned.
 fresh_packages=(debootstrap git)
@@ -66,9 +69,10 @@ case "$purpose" in
   windows) wanted=("${windows_packages[@]}") ;;
   package) wanted=("${package_packages[@]}") ;;
   fuzz) wanted=("${fuzz_packages[@]}") ;;
+  format) wanted=("${format_packages[@]}") ;;
   fresh) wanted=("${fresh_packages[@]}") ;;
   pictures) wanted=("${pictures_packages[@]}") ;;
-  *) echo "usage: $0 build|run|test|windows|package|fuzz|fresh|pictures" >&2; exit 2 ;;
+  *) echo "usage: $0 build|run|test|windows|package|fuzz|format|fresh|pictures" >&2; exit 2 ;;
 esac
 
 missing=()

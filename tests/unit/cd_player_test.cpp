@@ -93,6 +93,7 @@ const MciAnswer kPlaying{0, u"playing"};
 
 INSTANTIATE_TEST_SUITE_P(
     States, CdPollTick,
+    // clang-format off
     testing::Values(
         Tick{"WholeDiscStopped", 0, {0, u"1"}, {0, u"12"}, kStopped, kPlayDisc, true},
         Tick{"WholeDiscPlaying", 0, {0, u"5"}, {0, u"12"}, kPlaying, kNothing, true},
@@ -115,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         Tick{"TrackEmpty", 3, kOk, {0, u"12"}, kPlaying, kNothing, false},
         // A mode query that fails leaves the fresh buffer's NULs: not stopped.
         Tick{"ModeQueryFails", 0, {0, u"1"}, {0, u"12"}, {kNotReady, u"stopped"}, kNothing, true}),
+    // clang-format on
     orvella::testing::ByName());
 
 TEST(CdPoll, AFailingStatusQueryEndsPollingAtOnce) {
@@ -122,6 +124,7 @@ TEST(CdPoll, AFailingStatusQueryEndsPollingAtOnce) {
     const char* what;
     MciAnswer current_track, track_count;
     Lines sent;
+  // clang-format off
   } cases[] = {
       {"no disc", {kNotReady, u""}, kOk, {"status cdaudio current track [512]", "error text of 282 [256]"}},
       {"no track count",
@@ -132,6 +135,7 @@ TEST(CdPoll, AFailingStatusQueryEndsPollingAtOnce) {
       // A reply that only reads like a failure counts as one.
       {"an error as the reply", {0, u"error"}, kOk, {"status cdaudio current track [512]"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     MusicFixture f;
     f.media.Answer(kCurrentTrack, c.current_track);

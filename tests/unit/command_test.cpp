@@ -21,10 +21,12 @@ using tk::test::TestSystem;
 const tk::Font kDialogFont{.name = u"ＭＳ Ｐゴシック", .point_size = 9.75, .japanese_charset = true};
 const tk::Font kAmbientFont{.name = u"Ambient", .point_size = 9};
 
+// clang-format off
 enum class Event {
   kMove, kLeftDown, kLeftUp, kRightDown, kRightUp, kFocus, kBlur, kTickAway, kTickOver,
   kSpaceDown, kSpaceUp,
 };
+// clang-format on
 
 // One button on a dialog form, loaded from a design holding its caption and
 // font as the dialog's buttons are.
@@ -94,6 +96,7 @@ TEST(ImageButton, FollowsTheStateTable) {
     int clicks;
     bool initialized = true;
     bool enabled = true;
+  // clang-format off
   } cases[] = {
       {"hover, press and release over a focused control",
        {kFocus, kMove, kLeftDown, kLeftUp},
@@ -136,6 +139,7 @@ TEST(ImageButton, FollowsTheStateTable) {
       {"the focus lost with space held: its release is no press",
        {kFocus, kSpaceDown, kBlur, kSpaceUp}, {"selected", "pressed", "normal"}, 1, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Button b;

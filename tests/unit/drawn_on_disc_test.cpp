@@ -44,6 +44,7 @@ TEST_P(DrawnOnDiscClear, PutsOutWhatWasDrawn) {
   EXPECT_EQ(sys.Log().Calls().size(), 0u);
 }
 
+// clang-format off
 const Case kCases[] = {
     {"NothingDrawn", 4, [](auto&) {}, {}},
     {"BlockAndPixel", 4, [](auto& d) { d.Block(2, 3, 4, 5), d.Pixel(9, 9); },
@@ -63,6 +64,7 @@ const Case kCases[] = {
     {"MorePixelsThanRoom", 2, [](auto& d) { d.Pixel(1, 1), d.Pixel(2, 2), d.Pixel(3, 3); },
      {"FillBox(0, 0, 10, 10, 0)"}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawnOnDiscClear, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

@@ -51,6 +51,7 @@ const Lines kSentAndExplained = {"status cdaudio current track [512]", "error te
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, MciChannelOutcome,
+    // clang-format off
     testing::Values(
         // Exactly the device's answer: one character, nothing around it.
         Outcome{"Track3", {0, u"3"}, false, u"3", u"3", kSentAlone},
@@ -60,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Error:263", kSentAndExplained},
         Outcome{"RejectedWithoutText", {263, u""}, false, u"Error (文字列が取れません)", u"Error:263",
                 kSentAndExplained}),
+    // clang-format on
     orvella::testing::ByName());
 
 TEST(MciChannel, EveryFailureTextContainsErrOnceUpperCased) {

@@ -15,6 +15,7 @@ TEST(MciText, RepliesReadAsNumbers) {
   struct Case {
     std::u16string reply;
     std::optional<double> number;
+  // clang-format off
   } cases[] = {
       {u"3", 3},     {u"03", 3},     {u"12", 12},     {u" 7 ", 7},    {u"+4", 4},
       {u"-2", -2},   {u"2.5", 2.5},  {u".5", 0.5},    {u"5.", 5},     {u"0", 0},
@@ -23,6 +24,7 @@ TEST(MciText, RepliesReadAsNumbers) {
       {u"３", {}},  // a full-width digit
       {u"1" + std::u16string(400, u'0'), {}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(orvella::ReadNumber(c.reply), c.number) << Utf8(c.reply);
 }
 
@@ -38,10 +40,12 @@ TEST(MciText, ErrInAnyCase) {
   struct Case {
     std::u16string text;
     bool err;
+  // clang-format off
   } cases[] = {
       {u"Error:-1", true}, {u"error", true},  {u"tERRible", true}, {u"eRr", true},
       {u"ER R", false},    {u"", false},      {u"3", false},       {u"ＥＲＲ", false},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(orvella::ContainsErr(c.text), c.err) << Utf8(c.text);
 }
 

@@ -28,6 +28,7 @@ TEST(HostWindowHandle, IsTheNumberFromTheFourthCharacterOn) {
   struct Case {
     std::u16string tail;
     tk::Hwnd handle;
+  // clang-format off
   } cases[] = {
       {u"/p 1234", 1234},      {u"/P:1234", 1234},      {u"-p 1234", 1234},
       {u"/p1234", 234},        {u"/p", 0},              {u"/p ", 0},
@@ -43,6 +44,7 @@ TEST(HostWindowHandle, IsTheNumberFromTheFourthCharacterOn) {
       {u"/p 99999999999999999999999999999", 0},
       {u"/p ４２", 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(orvella::HostWindowHandle(c.tail), c.handle) << Narrow(c.tail);
   }
@@ -146,6 +148,7 @@ TEST_P(PreviewFills, TheHostWithThePictureStretched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hosts, PreviewFills,
+    // clang-format off
     testing::Values(
         // The picture at its own size.
         FillCase{"picture_size", {40, 60, 192, 172}, 15, {0, 0, 2280, 1680}, {0, 0, 152, 112}},
@@ -168,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 200, 150}, {1024, 768}},
         FillCase{"off_the_screen", {2000, 0, 2200, 150}, 15, {0, 0, 0, 2250},
                  {0, 0, 200, 150}, {1024, 768}}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoWindowCase {

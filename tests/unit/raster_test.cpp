@@ -122,6 +122,7 @@ void StretchByDivision(const View& dst, int x, int y, int w, int h, const View& 
 TEST(Stretch, EveryPixelAsItsDefinitionSays) {
   struct Case {
     int x, y, w, h, sx, sy, sw, sh;
+  // clang-format off
   } cases[] = {
       {0, 0, 40, 40, 0, 0, 7, 7},     {3, 5, 13, 9, 0, 0, 31, 29},  {-17, -4, 57, 50, 2, 1, 19, 23},
       {10, 10, 3, 2, 0, 0, 31, 31},   {-5, 20, 64, 33, 0, 0, 1, 1}, {0, 0, 60, 60, -3, -2, 31, 31},
@@ -129,6 +130,7 @@ TEST(Stretch, EveryPixelAsItsDefinitionSays) {
       // Even sizes, where the remainder can reach twice the width exactly.
       {0, 0, 3, 3, 0, 0, 4, 4},       {2, 2, 21, 14, 0, 0, 28, 28}, {0, 0, 45, 45, 0, 0, 30, 30},
   };
+  // clang-format on
   Image src = Numbered(31, 31);
   for (const Case& c : cases) {
     // A destination of distinct pixels, so that a pixel left alone shows.

@@ -80,6 +80,7 @@ TEST(Input, MovementEndsOnlyWhenBothCoordinatesLeaveTheFirstPosition) {
     const char* what;
     std::vector<Input> moves;
     bool ends;
+  // clang-format off
   } cases[] = {
       {"first movement only remembered", {Move(Target::kForm, 5, 5)}, false},
       {"same x", {Move(Target::kForm, 5, 5), Move(Target::kForm, 5, 90)}, false},
@@ -94,6 +95,7 @@ TEST(Input, MovementEndsOnlyWhenBothCoordinatesLeaveTheFirstPosition) {
        {Move(Target::kForm, 5, 5), Move(Target::kDisplay, 50, 50), Move(Target::kForm, 7, 8)}, true},
       {"fractional positions", {Move(Target::kForm, 5.25f, 5.5f), Move(Target::kForm, 5.5f, 5.25f)}, true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(Drive(u"/s", c.moves).outcome == Outcome::kEnded, c.ends) << c.what;
   }
@@ -115,6 +117,7 @@ TEST(CleanUp, RunsInOrderBeforeTheEnd) {
     bool cd_polling;
     std::vector<std::string> expected;
     int cursor_count;
+  // clang-format off
   } cases[] = {
       {"no music, /s", u"/s", 0, u"", true, {"Unload()", "ShowCursor(1)", "End()"}, 1},
       {"no music, no switch", u"", 0, u"", true, {"Unload()", "End()"}, 0},
@@ -129,6 +132,7 @@ TEST(CleanUp, RunsInOrderBeforeTheEnd) {
       {"other file", u"/s", 2, u"/m/a.ogg", true, {"Unload()", "ShowCursor(1)", "End()"}, 1},
       {"MP3 name but no file kind", u"/s", 0, u"/m/a.mp3", true, {"Unload()", "ShowCursor(1)", "End()"}, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Settings settings;
     settings.BgmKind = c.kind;

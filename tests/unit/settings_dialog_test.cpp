@@ -388,11 +388,13 @@ TEST(SettingsDialog, SaveReadsTheRepeatTextAsANumberRoundedHalfToEven) {
   struct Case {
     const char16_t* text;
     const char16_t* written;
+  // clang-format off
   } cases[] = {
       {u"", u" 0"},     {u"12", u" 12"}, {u"abc", u" 0"},   {u"2.5", u" 2"},
       {u"3.5", u" 4"},  {u"45", u" 45"}, {u"99999", u" 0"}, {u" 7 ", u" 7"},
       {u"-3", u"-3"},   {u"1e2", u" 0"}, {u"32767", u" 32767"}, {u"-32768.4", u"-32768"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
     // The box is read even while disabled (no CD chosen).

@@ -78,6 +78,7 @@ TEST_F(SettingsStoreTest, NumbersAreReadInDecimalAndRoundedDown) {
   struct Case {
     std::optional<std::string> text;  // nothing: no such key
     num::Integer data_mode;
+  // clang-format off
   } cases[] = {
       {std::nullopt, 1}, {"", 1},          {" 1", 1},         {"1", 1},
       {"0", 0},          {"7", 7},         {"+3", 3},         {"-1", -1},
@@ -89,6 +90,7 @@ TEST_F(SettingsStoreTest, NumbersAreReadInDecimalAndRoundedDown) {
       {".", 0},          {"-", 0},         {"+-1", 0},        {"--1", 0},
       {"-.5", -1},       {"1-", 0},        {"１", 0},         {std::string(300, '9'), 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Settings s = LoadWith(c.text ? Entry(kDataMode, *c.text) : "");
     EXPECT_EQ(s.DataMode, c.data_mode) << (c.text ? *c.text : "(no key)");
@@ -251,6 +253,7 @@ const std::string kDataOffShiftJis = "[Section]\r\n\x98\x66\x90\xAF\xC3\xDE\xB0\
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SettingsInAFolderOfAnyName,
+    // clang-format off
     ::testing::Values(
         FolderCase{"shift_jis_name_in_utf8", "UTF-8", "\x90\xDD\x92\xE8", kDataOffUtf8},  // 設定
         FolderCase{"utf8_name_in_shift_jis", "SHIFT_JIS", "\xE8\xA8\xAD\xE5\xAE\x9A",
@@ -258,12 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"invalid_utf8_in_utf8", "UTF-8", "a\xFF\xC0\xAF", kDataOffUtf8},
         FolderCase{"invalid_shift_jis_in_shift_jis", "SHIFT_JIS", "a\x80\xA0\x81", kDataOffShiftJis},
         FolderCase{"utf8_name_in_utf8", "UTF-8", "\xE8\xA8\xAD\xE5\xAE\x9A", kDataOffUtf8}),
+    // clang-format on
     [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsStore, FolderOfPathEndsBeforeTheLastSeparator) {
   struct Case {
     Text path;
     Text folder;
+  // clang-format off
   } cases[] = {
 #ifdef _WIN32
       {u"C:\\Music\\a.mp3", u"C:\\Music"}, {u"C:\\a.mp3", u"C:"},
@@ -365,3 +370,4 @@ TEST(SettingsStore, AllFourKeysReadBackAsWrittenInUtf8AndShiftJis) {
 
 }  // namespace
 }  // namespace orvella
+  // clang-format on

@@ -66,6 +66,7 @@ TEST(StarField, OffTheSquareIsReplacedAndProjectedAgain) {
     std::vector<float> random;  // the numbers every reset of the step draws
     std::array<int, 3> star;    // x, y and depth after the step
     std::array<int, 2> drawn;
+  // clang-format off
   } cases[] = {
       // Depth 2: pixel (814, -86) is off the square. The new position comes
       // from 0.75 and 0.25, a random depth from 0.5.
@@ -79,6 +80,7 @@ TEST(StarField, OffTheSquareIsReplacedAndProjectedAgain) {
       {kStarsRecede, 900, -900, 1017, {0.999f, 0.999f, 0.01f, 0.0f, 0.0f, 0.01f},
        {-72800, -72800, 10}, {-6916, -6916}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " depth " << c.z_before);
     Field f;

@@ -51,6 +51,7 @@ TEST(CommandLine, TheSecondCharacterSelectsTheMode) {
   struct Case {
     std::u16string tail;
     Mode mode;
+  // clang-format off
   } cases[] = {
       {u"/s", Mode::kSaverCursorHidden},     {u"/S", Mode::kSaverCursorHidden},
       {u"-s", Mode::kSaverCursorHidden},     {u"/s:1234", Mode::kSaverCursorHidden},
@@ -64,6 +65,7 @@ TEST(CommandLine, TheSecondCharacterSelectsTheMode) {
       {u" ", Mode::kEndsAtOnce},             {u"/ s", Mode::kEndsAtOnce},
       {u"/ｓ", Mode::kEndsAtOnce},           {u"/\u017f", Mode::kEndsAtOnce},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(ModeOf(Start(c.tail)), c.mode) << std::string(c.tail.begin(), c.tail.end());
   }

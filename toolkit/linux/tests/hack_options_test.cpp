@@ -36,6 +36,7 @@ TEST_P(HackStartTest, NamesTheHostsWindowOrSaysWhyNot) {
   }
 }
 
+// clang-format off
 const HackCase kCases[] = {
     {"no_arguments", {}, nullptr, false, 0, ""},
     {"saver_switch", {"/s"}, nullptr, false, 0, ""},
@@ -119,6 +120,7 @@ const HackCase kCases[] = {
     {"bad_window_id_before_a_good_one", {"-window-id", "x", "-window-id", "12"}, nullptr, true, 0,
      "\"x\""},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, HackStartTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });

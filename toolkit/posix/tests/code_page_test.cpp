@@ -72,6 +72,7 @@ TEST(CodePage, BadBytesDecodeAsReplacementCharacters) {
     const char* charset;
     std::string bytes;
     Text text;
+  // clang-format off
   } cases[] = {
       {"SHIFT_JIS", "a\x81\x20" "b", u"a\uFFFD b"},  // no second byte takes a space
       {"SHIFT_JIS", "\x80", u"\uFFFD"},
@@ -81,6 +82,7 @@ TEST(CodePage, BadBytesDecodeAsReplacementCharacters) {
       {"UTF-8", "a\xE3\x81", u"a\uFFFD"},           // two of the three bytes of あ
       {"UTF-8", "\xC0\xAF", u"\uFFFD\uFFFD"},       // an overlong "/"
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(CodePage(c.charset).Decode(c.bytes), c.text) << c.charset;
   }

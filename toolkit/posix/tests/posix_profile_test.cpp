@@ -119,6 +119,7 @@ TEST_F(PosixProfileTest, DamagedFilesReadAsWellAsTheyCan) {
     const char* name;
     std::string bytes;
     Text value;
+  // clang-format off
   } cases[] = {
       {"empty file", "", u""},
       {"binary", binary, u""},
@@ -129,6 +130,7 @@ TEST_F(PosixProfileTest, DamagedFilesReadAsWellAsTheyCan) {
        Text(255, u'q')},
       {"invalid UTF-8 in the value", "[Section]\nkey=a\xFF" "b\n", Text(u"a") + Escaped(0xFF) + u"b"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     WriteBytes(path_, c.bytes);
     EXPECT_EQ(Read(u"key"), c.value) << c.name;
@@ -138,6 +140,7 @@ TEST_F(PosixProfileTest, DamagedFilesReadAsWellAsTheyCan) {
 // Bytes that are no text of the code page, such as a path named in another
 // locale, read as the path rules hold them and are written back as they were.
 TEST_F(PosixProfileTest, BytesOfAnotherCodePageReadAndWriteBackAsTheyWere) {
+  // clang-format off
   ValueCase cases[] = {
       {"invalid Shift-JIS", sjis_, "a\x81\x20" "b\x80", Text(u"a") + Escaped(0x81) + u" b" + Escaped(0x80)},
       {"Latin-1 in UTF-8", utf8_, "/m/caf\xE9.mp3", Text(u"/m/caf") + Escaped(0xE9) + u".mp3"},
@@ -145,6 +148,7 @@ TEST_F(PosixProfileTest, BytesOfAnotherCodePageReadAndWriteBackAsTheyWere) {
       {"UTF-8 in Shift-JIS", sjis_, "/m/\xE3\x81\x82.mp3",
        Text(u"/m/\u7E3A") + Escaped(0x82) + u".mp3"},
   };
+  // clang-format on
   for (auto& c : cases) {
     const std::string file = "[Section]\r\nkey=" + c.value + "\r\nother=1\r\n";
     WriteBytes(path_, file);
@@ -220,6 +224,7 @@ TEST_F(PosixProfileTest, AFileWithAByteOrderMarkIsRewrittenInItsOwnForm) {
     const char* name;
     std::string before;
     std::string after;
+  // clang-format off
   } cases[] = {
       {"UTF-8", "\xEF\xBB\xBF[Section]\r\nkey=old\r\n",
        "\xEF\xBB\xBF[Section]\r\nkey=\xE6\x9B\xB2 v\r\n"},
@@ -227,6 +232,7 @@ TEST_F(PosixProfileTest, AFileWithAByteOrderMarkIsRewrittenInItsOwnForm) {
        Utf16File(u"[Section]\r\nkey=曲 v\r\n; 惑星\r\n")},
       {"UTF-16 BE", Utf16File(u"; 惑星\n", true), Utf16File(u"; 惑星\n[Section]\nkey=曲 v\n", true)},
   };
+  // clang-format on
   for (const auto& c : cases) {
     WriteBytes(path_, c.before);
     EXPECT_TRUE(sjis_.WriteString(u"Section", u"key", u"曲 v", ini_)) << c.name;

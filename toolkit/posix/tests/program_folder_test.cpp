@@ -35,6 +35,7 @@ TEST_P(PathRoundTrip, GivesBackTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PathRoundTrip,
+    // clang-format off
     ::testing::Values(
         PathCase{"utf8_in_utf8", "UTF-8", "/opt/\xE8\xA8\xAD\xE5\xAE\x9A", u"/opt/設定"},
         PathCase{"shift_jis_in_shift_jis", "SHIFT_JIS", "/opt/\x90\xDD\x92\xE8", u"/opt/設定"},
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // ED 40 and FA 5C are both U+7E8A in code page 932, which gives back FA 5C.
         PathCase{"one_of_two_forms_of_a_character", "CP932", "/\xED\x40\xFA\x5C",
                  Text(u"/") + Escaped(0xED) + u"@\u7E8A"}),
+    // clang-format on
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 // A well-formed surrogate pair is a character, even when its low half is in

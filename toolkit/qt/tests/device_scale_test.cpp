@@ -93,6 +93,7 @@ TEST_P(DrawingAtScale, PaintsTheDevicePixelsItsLayoutPixelsCover) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, DrawingAtScale,
+    // clang-format off
     ::testing::Values(
         DrawCase{"FillBoxAt1", 1, [](Boxes& b) { FillBox(b, 2, 3, 5, 4); }, {2, 3, 4, 2},
                  kRed, kRed},
@@ -140,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"StretchBltAt1_5", 1.5,
                  [](Boxes& b) { StretchBlt(b, 1, 1, 4, 4, 0, 0, 2, 2); }, {2, 2, 6, 6},
                  SourceColour(0, 0), SourceColour(1, 1)}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 // At scale 2 a copy is of device pixels one for one: the planet the arrival
@@ -181,6 +183,7 @@ QRegion Rows(std::initializer_list<QRect> rects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, PresentedRegion,
+    // clang-format off
     ::testing::Values(
         RegionCase{"At1", 1, Rows({{3, 5, 6, 3}, {1, 8, 2, 1}}),
                    Rows({{3, 5, 6, 3}, {1, 8, 2, 1}})},
@@ -189,6 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Device rows 5 to 7 lie in layout rows 3 to 4, and row 8 in row 5.
         RegionCase{"At1_5", 1.5, Rows({{3, 5, 6, 3}, {11, 8, 1, 1}}),
                    Rows({{2, 3, 4, 3}, {7, 5, 1, 1}})}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 class DrawnRegion : public ::testing::TestWithParam<RegionCase> {};
@@ -202,6 +206,7 @@ TEST_P(DrawnRegion, CoversTheDevicePixelsOfItsLayoutPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, DrawnRegion,
+    // clang-format off
     ::testing::Values(
         RegionCase{"At1", 1, Rows({{3, 5, 6, 3}, {1, 8, 2, 1}}),
                    Rows({{3, 5, 6, 3}, {1, 8, 2, 1}})},
@@ -211,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         // and 14, with a device column between them as a layout one.
         RegionCase{"At1_5", 1.5, Rows({{3, 5, 6, 3}, {11, 8, 1, 1}, {14, 8, 1, 1}}),
                    Rows({{2, 3, 4, 2}, {7, 5, 1, 1}, {9, 5, 1, 1}})}),
+    // clang-format on
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PictureCase {

@@ -75,6 +75,7 @@ struct ShownPicture {
 };
 
 TEST_F(ScaledDialog, PicturesAreShownFromTheirLargerVersionsPixelForPixel) {
+  // clang-format off
   const ShownPicture cases[] = {
       // Inside the frame's border of 2, from (8, 8).
       {"backdrop",
@@ -93,6 +94,7 @@ TEST_F(ScaledDialog, PicturesAreShownFromTheirLargerVersionsPixelForPixel) {
        },
        {60, 80}, "mark_chosen@2x", false},
   };
+  // clang-format on
   for (const ShownPicture& c : cases) {
     SCOPED_TRACE(c.name);
     const QImage larger = BuiltInPicture(c.picture);
