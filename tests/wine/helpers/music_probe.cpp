@@ -4,7 +4,8 @@
 // one line each, with the probe's findings on lines of their own:
 //   music_probe mp3 <file>  opens the file; "= playing" once the alias says
 //                           so, "= ended" after the file's end, "= playing
-//                           again" when Mp3Repeat has started it anew.
+//                           again" when Mp3Repeat has started it anew, which
+//                           is left to play for a second and a half.
 //   music_probe wav <file>  loops the file for a second, then stops it.
 //   music_probe cd          opens the CD and polls it once: "= polling" when
 //                           the poll goes on (and the CD is closed), "= not
@@ -80,6 +81,7 @@ void ProbeMp3(orvella::Orvella_Ball_BGM& music) {
   if (WaitUntilPlayingIs(music, false, 10000)) Say("= ended");
   music.Mp3Repeat();
   if (WaitUntilPlayingIs(music, true, 5000)) Say("= playing again");
+  Sleep(1500);
   music.Mp3Close();
 }
 
