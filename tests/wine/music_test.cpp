@@ -103,8 +103,8 @@ void ExpectTone(const sound::Heard& heard, double at) {
 
 // In a folder with blanks and Japanese in its name: the path crosses to MCI
 // in code page 932, between quotes. Two seconds of tone, played to the end
-// and started again, are heard for longer than the file lasts, and not after
-// the close.
+// and started again for a second before the close, are heard for longer than
+// the file lasts, and not for the rest of the second play.
 TEST_F(WineMusic, AnMp3PlaysEndsAndStartsAgain) {
   const std::string song = WindowsPath(MakeTone(NewFolder(" 音楽 の 棚") / "曲.mp3", 2));
   const std::vector<std::string> lines = Probe({"mp3", song});
@@ -116,7 +116,9 @@ TEST_F(WineMusic, AnMp3PlaysEndsAndStartsAgain) {
   EXPECT_TRUE(Has(lines, "play MP3Play from 0 [0] -> 0")) << Joined(lines);
   EXPECT_TRUE(Has(lines, "= playing again")) << Joined(lines);
   EXPECT_TRUE(Has(lines, "close MP3Play [0] -> 0")) << Joined(lines);
-  EXPECT_GT(Recorded().SecondsOf(kHertz), 2.0);
+  const double heard = Recorded().SecondsOf(kHertz);
+  EXPECT_GT(heard, 2.0);
+  EXPECT_LT(heard, 3.3);
   ExpectSilenceAfterwards();
 }
 
