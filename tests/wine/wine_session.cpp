@@ -104,8 +104,9 @@ std::string WineSession::Prepare() {
   // One recorder for the whole session. One for each test put its second or
   // two of start-up between the last test's Wine program and the next
   // one's, which then waited ten seconds for Wine's services (RpcSs) or gave
-  // up on them: a saver's window came too late.
-  recorded_ = std::make_unique<Recording>(*sound_, e2e::OutputPath("wine.sound.raw"),
+  // up on them: a saver's window came too late. Into the session's folder,
+  // as the sessions of two test programs may run side by side.
+  recorded_ = std::make_unique<Recording>(*sound_, (root_ / "sound.raw").string(),
                                           e2e::OutputPath("wine.parec.log"));
   if (!recorded_->Started()) {
     return "parec recorded nothing; see " + e2e::OutputPath("wine.parec.log");
