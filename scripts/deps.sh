@@ -36,9 +36,13 @@ test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lam
 # The Windows build: the cross compiler, and ImageMagick to make its bitmap
 # resources. Its smoke tests: Wine, a Japanese locale made with localedef
 # (locales), IPAPGothic to stand in for the captions' font, and the GStreamer
-# plugins through which Wine decodes an MP3.
+# plugins through which Wine decodes an MP3. The music's tests hear what Wine
+# plays: it goes through Wine's pulse driver to a PulseAudio server of the
+# tests' own (pulseaudio) with a null sink, recorded by parec
+# (pulseaudio-utils).
 windows_packages=(cmake make g++-mingw-w64-x86-64 imagemagick wine wine64 locales
-                  fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+                  fonts-ipafont-gothic gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+                  pulseaudio pulseaudio-utils)
 # The Debian package: ImageMagick makes its icons, dpkg-shlibdeps (dpkg-dev,
 # through file) names its dependencies, lintian and desktop-file-validate
 # (desktop-file-utils) check it.

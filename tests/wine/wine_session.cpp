@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "program.h"
@@ -31,7 +30,8 @@ bool OnPath(const std::string& program) {
 
 std::string MissingWineTools() {
   std::string missing = e2e::MissingTools();
-  for (const char* tool : {"wine", "wineboot", "wineserver", "localedef"}) {
+  for (const char* tool :
+       {"wine", "wineboot", "wineserver", "localedef", "pulseaudio", "parec"}) {
     if (!OnPath(tool)) missing += (missing.empty() ? "" : ", ") + std::string(tool);
   }
   return missing;
@@ -67,6 +67,8 @@ void WineSession::TearDown() {
     Run({"wineserver", "-w"}, env_, kToolTimeout);
   }
   display_.reset();
+  recorded_.reset();
+  sound_.reset();
   std::error_code ignored;
   if (!root_.empty()) fs::remove_all(root_, ignored);
   current_ = nullptr;
@@ -96,12 +98,25 @@ std::string WineSession::Prepare() {
   if (!mkdtemp(folder.data())) return "could not make a temporary folder";
   root_ = folder;
   fs::create_directories(root_ / "home");
-  // Wine finds no sound device on a machine without one until ALSA has one.
-  std::ofstream(root_ / "home" / ".asoundrc") << "pcm.!default { type null }\n";
+  sound_ = std::make_unique<SoundServer>(root_ / "sound",
+                                         e2e::OutputPath("wine.pulseaudio.log"));
+  if (!sound_->Problem().empty()) return sound_->Problem();
+  // One recorder for the whole session. One for each test put its second or
+  // two of start-up between the last test's Wine program and the next
+  // one's, which then waited ten seconds for Wine's services (RpcSs) or gave
+  // up on them: a saver's window came too late. Into the session's folder,
+  // as the sessions of two test programs may run side by side.
+  recorded_ = std::make_unique<Recording>(*sound_, (root_ / "sound.raw").string(),
+                                          e2e::OutputPath("wine.parec.log"));
+  if (!recorded_->Started()) {
+    return "parec recorded nothing; see " + e2e::OutputPath("wine.parec.log");
+  }
   if (std::string problem = MakeLocale(); !problem.empty()) return problem;
   display_ = std::make_unique<e2e::VirtualDisplay>(e2e::OutputPath("wine.xvfb.log"));
   if (!display_->Started()) return "Xvfb did not start; see " + e2e::OutputPath("wine.xvfb.log");
   env_ = display_->Env();
+  const e2e::EnvOverrides sound = sound_->ClientEnv();
+  env_.insert(env_.end(), sound.begin(), sound.end());
   env_.insert(env_.end(), {
                               "WINEPREFIX=" + (root_ / "prefix").string(),
                               "HOME=" + (root_ / "home").string(),
@@ -134,6 +149,10 @@ std::string WineSession::BootPrefix() {
       // letters as boxes.
       {"wine", "reg", "add", R"(HKCU\Software\Wine\Fonts\Replacements)", "/v", "ＭＳ Ｐゴシック",
        "/t", "REG_SZ", "/d", "IPAPGothic", "/f"},
+      // Only the session's sound server, never ALSA's devices of the machine
+      // should it not answer.
+      {"wine", "reg", "add", R"(HKCU\Software\Wine\Drivers)", "/v", "Audio", "/t", "REG_SZ",
+       "/d", "pulse", "/f"},
       // A program that crashes ends instead of waiting behind a dialog.
       {"wine", "reg", "add", R"(HKCU\Software\Wine\WineDbg)", "/v", "ShowCrashDialog", "/t",
        "REG_DWORD", "/d", "0", "/f"},

@@ -1,6 +1,7 @@
 // A Wine of the tests' own: a private prefix and home folder in a temporary
 // folder, a Japanese locale (so that the ANSI code page is 932), the captions'
-// font and a silent sound device, and an X server of its own. Made once for
+// font, a sound server whose sink is recorded throughout, and an X server of
+// its own. Made once for
 // the whole test program; its Wine processes are ended with it.
 #pragma once
 
@@ -10,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "recording.h"
+#include "sound_server.h"
 #include "tests/support/process.h"
 #include "tests/support/virtual_display.h"
 
@@ -29,6 +32,8 @@ class WineSession : public testing::Environment {
   bool ToolsMissing() const { return tools_missing_; }
 
   const e2e::VirtualDisplay& Display() const { return *display_; }
+  // What Wine played, recorded from the session's start.
+  Recording& Recorded() const { return *recorded_; }
   // Everything a Wine process of the session needs in its environment.
   const e2e::EnvOverrides& Env() const { return env_; }
   // A fresh folder for one test's files.
@@ -44,6 +49,8 @@ class WineSession : public testing::Environment {
 
   static inline WineSession* current_ = nullptr;
   std::filesystem::path root_;
+  std::unique_ptr<SoundServer> sound_;
+  std::unique_ptr<Recording> recorded_;
   std::unique_ptr<e2e::VirtualDisplay> display_;
   e2e::EnvOverrides env_;
   std::string problem_;

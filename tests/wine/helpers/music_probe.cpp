@@ -4,8 +4,11 @@
 // one line each, with the probe's findings on lines of their own:
 //   music_probe mp3 <file>  opens the file; "= playing" once the alias says
 //                           so, "= ended" after the file's end, "= playing
-//                           again" when Mp3Repeat has started it anew.
+//                           again" when Mp3Repeat has started it anew, which
+//                           is left to play for a second before the close.
 //   music_probe wav <file>  loops the file for a second, then stops it.
+// Either waits a second after its stop before it ends, so that what ends the
+// sound is the stop, not the end of the process.
 //   music_probe cd          opens the CD and polls it once: "= polling" when
 //                           the poll goes on (and the CD is closed), "= not
 //                           polling" when it ended.
@@ -80,13 +83,16 @@ void ProbeMp3(orvella::Orvella_Ball_BGM& music) {
   if (WaitUntilPlayingIs(music, false, 10000)) Say("= ended");
   music.Mp3Repeat();
   if (WaitUntilPlayingIs(music, true, 5000)) Say("= playing again");
+  Sleep(1000);
   music.Mp3Close();
+  Sleep(1000);
 }
 
 void ProbeWav(orvella::Orvella_Ball_BGM& music) {
   music.WavLoop();
   Sleep(1000);
   music.WavStop();
+  Sleep(1000);
 }
 
 void ProbeCd(orvella::Orvella_Ball_BGM& music) {
