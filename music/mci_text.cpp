@@ -54,7 +54,8 @@ std::optional<double> ReadNumber(const tk::Text& text) {
                           text.begin() + static_cast<std::ptrdiff_t>(end));
   double value = 0;
   // Digits past the range of a double cannot be read.
-  if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec != std::errc()) return std::nullopt;
+  if (std::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec != std::errc())
+    return std::nullopt;
   return negative ? -value : value;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "scene/frame.h"
-#include "scene/scenes.h"
 #include "scene/saver_window.h"
+#include "scene/scenes.h"
 
 namespace orvella {
 namespace {

@@ -16,8 +16,8 @@ inline void ClearDisc(Saver& s) { s.drawn.Clear(*s.Display, s.DiscSize); }
 // next clear knows where it lies.
 inline void CopyOntoDisc(Saver& s, Long x, Long y, Long w, Long h, tk::PictureBox& source, Long sx,
                          Long sy) {
-  s.ApiResult = s.gdi.BitBlt(s.Display->DeviceContext(), x, y, w, h, source.DeviceContext(), sx,
-                             sy, tk::kSrcCopy);
+  s.ApiResult = s.gdi.BitBlt(s.Display->DeviceContext(), x, y, w, h, source.DeviceContext(), sx, sy,
+                             tk::kSrcCopy);
   s.drawn.Block(x, y, w, h);
 }
 

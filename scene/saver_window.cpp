@@ -4,8 +4,8 @@
 #include <string>
 
 #include "scene/main_loop.h"
-#include "scene/saver_events.h"
 #include "scene/planet_text.h"
+#include "scene/saver_events.h"
 
 namespace orvella {
 namespace {
@@ -22,7 +22,8 @@ void CreateControls(Saver& s) {
   s.Display = &s.form->AddPictureBox({.visible = true, .auto_redraw = true});
   s.Pic_Space = &s.form->AddPictureBox({.visible = false, .picture = "space"});
   for (int i = 1; i <= 8; ++i) {
-    s.Pic_Orgn[i] = &s.form->AddPictureBox({.visible = false, .picture = "planet" + std::to_string(i)});
+    s.Pic_Orgn[i] =
+        &s.form->AddPictureBox({.visible = false, .picture = "planet" + std::to_string(i)});
   }
   // 435 by 435 twips.
   s.Master = &s.form->AddPictureBox({.visible = false, .width = 29, .height = 29});

@@ -43,8 +43,8 @@ Orvella_P::Orvella_P(tk::System& sys, Settings& settings)
     : sys_(sys),
       settings_(settings),
       dialogs_(sys.Dialogs()),
-      form_(dialogs_.CreateDialogForm({.caption = kDialogCaption, .width = kWidth,
-                                       .height = kHeight})) {
+      form_(dialogs_.CreateDialogForm(
+          {.caption = kDialogCaption, .width = kWidth, .height = kHeight})) {
   BuildFrame();
   BuildMusicGroup();
   BuildDataGroup();
@@ -118,8 +118,8 @@ void Orvella_P::BuildButtonsAndLink() {
 
 // An image button loaded from a design that keeps its caption and font.
 Command& Orvella_P::AddButton(const tk::Place& place, const tk::Text& caption) {
-  Command& button = *buttons_.emplace_back(
-      std::make_unique<Command>(dialogs_, *Pic_C, place, DialogFont()));
+  Command& button =
+      *buttons_.emplace_back(std::make_unique<Command>(dialogs_, *Pic_C, place, DialogFont()));
   MemoryPropertyBag design;
   design.WriteProperty("Caption", caption, tk::Text(u"Command"));
   design.WriteProperty("Font", DialogFont(), tk::Font{});

@@ -86,8 +86,7 @@ void Follow(Preview& preview) {
 
 // The form as designed: a black borderless window outside the task bar with
 // the picture on it, whose one handler posts the window a close as it unloads.
-std::shared_ptr<Preview> LoadPreviewWindow(tk::System& sys, tk::Hwnd host,
-                                           const Layout& layout) {
+std::shared_ptr<Preview> LoadPreviewWindow(tk::System& sys, tk::Hwnd host, const Layout& layout) {
   tk::Form& form = sys.CreateForm({.caption = kCaption, .borderless = true, .in_taskbar = false});
   form.SetBackColour(tk::Rgb(0, 0, 0));
   tk::StretchImage& image = form.AddStretchImage({.picture = "preview"});

@@ -1,12 +1,12 @@
 #include "startup/startup.h"
 
 #include "scene/saver.h"
-#include "startup/command_line.h"
-#include "startup/preview.h"
 #include "scene/saver_window.h"
 #include "settings/settings.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
+#include "startup/command_line.h"
+#include "startup/preview.h"
 
 namespace orvella {
 namespace {

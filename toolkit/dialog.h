@@ -90,7 +90,7 @@ struct TextLabelDesign {
   Text caption;
   Font font;
   Colour fore_colour = Rgb(0, 0, 0);
-  bool centred = false;       // else left-aligned
+  bool centred = false;  // else left-aligned
   bool single_border = false;
   bool hand_pointer = false;  // the pointing hand while the pointer is over it
 };
@@ -234,8 +234,7 @@ class ControlSurface {
   // differ. All in twips; each rectangle's left and top are taken to the
   // nearest pixel, and so are its right and bottom edges.
   virtual void PaintPicture(const std::string& picture, int x, int y, int width, int height,
-                            int source_x, int source_y, int source_width,
-                            int source_height) = 0;
+                            int source_x, int source_y, int source_width, int source_height) = 0;
   // Shows the persistent image.
   virtual void Refresh() = 0;
   // A label on the surface, placed in the surface's twips.
@@ -291,9 +290,9 @@ class DialogForm : public Container {
 // other field 0 (flags 0, the program's own instance).
 struct OpenFileRequest {
   Hwnd owner = 0;
-  Text filter_description;  // "BGMﾌｧｲﾙ (MP3 WAV)"
-  Text filter_pattern;      // "*.MP3;*.WAV"; a non-Windows backend matches any case
-  int file_buffer_size = 255;   // characters, NUL included
+  Text filter_description;     // "BGMﾌｧｲﾙ (MP3 WAV)"
+  Text filter_pattern;         // "*.MP3;*.WAV"; a non-Windows backend matches any case
+  int file_buffer_size = 255;  // characters, NUL included
   int title_buffer_size = 255;
   Text initial_folder;
   Text title;
@@ -313,8 +312,7 @@ class DialogSystem {
   virtual bool GetWindowRect(Hwnd window, Rect& rect) = 0;
   // DrawAnimatedRects(window, animation, from, to): the zoom of a window
   // opening out of or closing into a rectangle; returns when it has played.
-  virtual bool DrawAnimatedRects(Hwnd window, int animation, const Rect& from,
-                                 const Rect& to) = 0;
+  virtual bool DrawAnimatedRects(Hwnd window, int animation, const Rect& from, const Rect& to) = 0;
   // GetOpenFileNameA: the chosen path, cut to the buffer as Windows does;
   // nothing when the user cancelled or the call failed.
   virtual std::optional<Text> GetOpenFileName(const OpenFileRequest& request) = 0;

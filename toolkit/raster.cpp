@@ -72,7 +72,8 @@ class ColumnWalk {
 // `source_size` from `from`, in 64-bit fixed point so that large pictures
 // cannot overflow.
 std::int64_t SourceOf(int i, int size, int from, int source_size) {
-  return from + (static_cast<std::int64_t>(2 * i + 1) * source_size) / (2 * static_cast<std::int64_t>(size));
+  return from + (static_cast<std::int64_t>(2 * i + 1) * source_size) /
+                    (2 * static_cast<std::int64_t>(size));
 }
 
 void Stretch(const View& dst, int x, int y, int w, int h, const View& src, int sx, int sy, int sw,
@@ -86,7 +87,8 @@ void Stretch(const View& dst, int x, int y, int w, int h, const View& src, int s
   // Every row maps its columns alike. When all of them fall inside the
   // source, a row drawn from the same source row as the one above it is a
   // copy of that one.
-  const bool whole_rows = SourceOf(left, w, sx, sw) >= 0 && SourceOf(right - 1, w, sx, sw) < src.width;
+  const bool whole_rows =
+      SourceOf(left, w, sx, sw) >= 0 && SourceOf(right - 1, w, sx, sw) < src.width;
   const auto row_bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
   std::int64_t above = -1;
   for (int row = top; row < bottom; ++row) {

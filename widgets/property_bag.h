@@ -20,7 +20,8 @@ using PropertyValue = std::variant<std::int64_t, tk::Text, tk::Font>;
 class PropertyBag {
  public:
   virtual ~PropertyBag() = default;
-  virtual PropertyValue ReadProperty(const std::string& name, const PropertyValue& default_value) = 0;
+  virtual PropertyValue ReadProperty(const std::string& name,
+                                     const PropertyValue& default_value) = 0;
   virtual void WriteProperty(const std::string& name, const PropertyValue& value,
                              const PropertyValue& default_value) = 0;
 };

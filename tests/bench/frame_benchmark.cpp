@@ -17,10 +17,10 @@
 #include "scene/data_display.h"
 #include "scene/frame.h"
 #include "scene/saver_window.h"
-#include "toolkit/numeric.h"
 #include "scene/star_field.h"
-#include "toolkit/qt/qt_system.h"
 #include "tests/support/virtual_display.h"
+#include "toolkit/numeric.h"
+#include "toolkit/qt/qt_system.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>

@@ -46,8 +46,10 @@ std::string MakeCdImage() {
 std::string MakeMp3() {
   fs::create_directories(kFolder);
   const fs::path mp3 = kFolder / "tone.mp3";
-  const std::string command = "sox -n -r 44100 -c 2 -b 16 -t wav - synth 60 sine 440 2>/dev/null"
-                              " | lame --quiet - '" + mp3.string() + "'";
+  const std::string command =
+      "sox -n -r 44100 -c 2 -b 16 -t wav - synth 60 sine 440 2>/dev/null"
+      " | lame --quiet - '" +
+      mp3.string() + "'";
   return std::system(command.c_str()) == 0 ? mp3.string() : std::string();
 }
 
@@ -221,10 +223,10 @@ void HugeWaveStart(benchmark::State& state) {
   for (auto _ : state) {
     tk::mci::MciInterpreter mci;
     longest.Time([&] { benchmark::DoNotOptimize(mci.WaveOutDeviceCount()); });
-    longest.Time([&] { benchmark::DoNotOptimize(mci.PlaySound(&name, tk::kSndAsync | tk::kSndLoop)); });
-    longest.Time([&] {
-      mci.SendString(u"open \"" + name + u"\" type MPEGVideo alias wave", nullptr, 0);
-    });
+    longest.Time(
+        [&] { benchmark::DoNotOptimize(mci.PlaySound(&name, tk::kSndAsync | tk::kSndLoop)); });
+    longest.Time(
+        [&] { mci.SendString(u"open \"" + name + u"\" type MPEGVideo alias wave", nullptr, 0); });
     longest.Time([&] { mci.SendString(u"play wave from 0", nullptr, 0); });
     tk::Text mode(30, u'\0');
     for (int tick = 0; tick < 10; ++tick) {

@@ -37,7 +37,8 @@ constexpr KindInfo kKinds[] = {{Kind::kStarFlight, "StarFlight"},
 // it, with nothing of the log kept.
 struct Bench {
   explicit Bench(int disc)
-      : sys({.screen_width = (disc + 40) * 16 / 9, .screen_height = disc + 40}), saver(sys, settings, music) {
+      : sys({.screen_width = (disc + 40) * 16 / 9, .screen_height = disc + 40}),
+        saver(sys, settings, music) {
     sys.Log().Ignore({Op::kSetPixel, Op::kFillBox, Op::kBitBlt, Op::kStretchBlt, Op::kDoEvents,
                       Op::kSleep, Op::kRefresh, Op::kCaption, Op::kLabelLeft, Op::kAutoRedraw,
                       Op::kStretchMode, Op::kRandomize, Op::kPictureResize});

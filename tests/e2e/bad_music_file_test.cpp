@@ -140,8 +140,8 @@ const BadMusic kCases[] = {
     {"CdImageWhoseSoundIsAFolder", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Folder))),
      nullptr, false, false},
     {"FifoNamedAsACdImage", "disc.cue", Fifo, nullptr, false, false},
-    {"CdImageWhoseSoundIsAFifo", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Fifo))),
-     nullptr, false, false},
+    {"CdImageWhoseSoundIsAFifo", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Fifo))), nullptr,
+     false, false},
     {"FifoNamedAsACdImagesBin", "disc.bin", Fifo, nullptr, false, false},
     {"CdImageDeletedWhileItPlays", "disc.cue", CdImage, OnItsBin(Delete), true, true},
     {"CdImageEmptiedWhileItPlays", "disc.cue", CdImage, OnItsBin(Empty), true, false},
@@ -159,9 +159,7 @@ bool ShowsFirstFrame(const QImage& area) {
          MostlyBlack(area, {kDiscCentre.x - corner.x(), kDiscCentre.y - corner.y()});
 }
 
-long long Ms(Clock::duration d) {
-  return std::chrono::duration_cast<milliseconds>(d).count();
-}
+long long Ms(Clock::duration d) { return std::chrono::duration_cast<milliseconds>(d).count(); }
 
 class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadMusic> {
  protected:
@@ -195,8 +193,8 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
   }
 
   void WaitUntil(double seconds) {
-    std::this_thread::sleep_until(shown_ + std::chrono::duration_cast<Clock::duration>(
-                                               Seconds(seconds)));
+    std::this_thread::sleep_until(shown_ +
+                                  std::chrono::duration_cast<Clock::duration>(Seconds(seconds)));
   }
 
   // The tone in the last 0.3 s written, once `seconds` have passed.
@@ -247,7 +245,8 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
     const std::string folder = ProgramFolder(name);
     Clock::duration quickest = Clock::duration::max();
     for (int i = 0; i < kTimedStarts; ++i) {
-      const std::optional<Clock::duration> took = Launch(folder, "[Section]\r\nBGM区分= 0\r\n", name);
+      const std::optional<Clock::duration> took =
+          Launch(folder, "[Section]\r\nBGM区分= 0\r\n", name);
       if (!took) return std::nullopt;
       quickest = std::min(quickest, *took);
       EndSaver();
@@ -299,7 +298,6 @@ TEST_P(BadMusicFile, ShowsAsSoonAsWithoutMusic) {
       << Ms(with) << " ms to the first frame, " << Ms(*without) << " ms without music";
 }
 
-
 TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
   Start();
   if (HasFatalFailure()) return;
@@ -313,8 +311,8 @@ TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
   EXPECT_EQ(heard_again, GetParam().heard_again);
   const Seconds cpu = saver_->CpuTime() - cpu_before;
   const Seconds elapsed = Clock::now() - measured_from;
-  EXPECT_LT(cpu / elapsed, kMostCpuShare) << cpu.count() << " s of processor time in "
-                                          << elapsed.count() << " s";
+  EXPECT_LT(cpu / elapsed, kMostCpuShare)
+      << cpu.count() << " s of processor time in " << elapsed.count() << " s";
 
   const std::optional<QImage> before = Screenshot(Display(), TestName() + ".before");
   SleepFor(milliseconds(300));

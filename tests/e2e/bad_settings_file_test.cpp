@@ -210,8 +210,8 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
   }
 
   std::unique_ptr<Process> Start(const std::string& mode, const std::string& step) {
-    auto program = StartProgramIn(Display(), folder_, {mode}, TestName() + "." + step, env_,
-                                  runner_);
+    auto program =
+        StartProgramIn(Display(), folder_, {mode}, TestName() + "." + step, env_, runner_);
     EXPECT_TRUE(program->Started());
     return program;
   }
@@ -264,8 +264,7 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
   void ExpectNoHalfWrittenFile() {
     if (!fs::exists(File().parent_path())) return;
     for (const auto& entry : fs::directory_iterator(File().parent_path())) {
-      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
-          << entry.path();
+      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     }
   }
 
@@ -279,9 +278,8 @@ class BadSettingsFile : public DisplayTest, public testing::WithParamInterface<B
 TEST_P(BadSettingsFile, TheSaverStartsOnWhatCanBeReadAndSaveLosesNothing) {
   GetParam().make(File());
   const std::string before = Fingerprint(File());
-  const std::string bytes = fs::is_regular_file(File()) && fs::file_size(File()) < kGigabyte
-                                ? Contents(File())
-                                : "";
+  const std::string bytes =
+      fs::is_regular_file(File()) && fs::file_size(File()) < kGigabyte ? Contents(File()) : "";
 
   RunTheSaver();
   EXPECT_EQ(Fingerprint(File()), before) << "the saver wrote the file";

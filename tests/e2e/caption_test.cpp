@@ -69,7 +69,8 @@ const Pixels& WholeName(int depth, const std::string& test_name) {
   static std::map<int, Pixels> whole;
   if (const auto found = whole.find(depth); found != whole.end()) return found->second;
   const std::string name = test_name + ".whole_at_depth_" + std::to_string(depth);
-  const VirtualDisplay display(OutputPath(name + ".xvfb.log"), "1920x1080x" + std::to_string(depth));
+  const VirtualDisplay display(OutputPath(name + ".xvfb.log"),
+                               "1920x1080x" + std::to_string(depth));
   std::optional<Pixels> shown;
   if (display.Started()) {
     const auto saver = StartProgram(display, {"/s"}, name);

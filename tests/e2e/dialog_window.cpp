@@ -19,8 +19,8 @@ std::optional<std::string> WaitForVisibleWindow(const VirtualDisplay& display, c
 }
 
 std::optional<std::string> WaitForAnotherVisibleWindow(const VirtualDisplay& display,
-                                                       const char* title,
-                                                       const std::string& except, Process& owner) {
+                                                       const char* title, const std::string& except,
+                                                       Process& owner) {
   std::optional<std::string> other;
   WaitUntil(
       kWindowAppears,

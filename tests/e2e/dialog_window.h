@@ -37,8 +37,8 @@ std::optional<std::string> WaitForVisibleWindow(const VirtualDisplay& display, c
 // The same for a window other than `except`: the dialog's message box, which
 // bears the dialog's title.
 std::optional<std::string> WaitForAnotherVisibleWindow(const VirtualDisplay& display,
-                                                       const char* title,
-                                                       const std::string& except, Process& owner);
+                                                       const char* title, const std::string& except,
+                                                       Process& owner);
 // Until the window has the keyboard focus; false when it did not come.
 bool WaitForFocus(const VirtualDisplay& display, const std::string& window);
 // Until no visible window titled `title` is this one; false when it stayed.

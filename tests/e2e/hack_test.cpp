@@ -149,9 +149,9 @@ class Hack : public DisplayTest {
   // the host's top left as the first planet arrives.
   void ExpectTheTour(const QRect& host) {
     const QRect name_band(host.x(), host.y() + 16, std::min(400, host.width()), 16);
-    const std::optional<QImage> shot = WaitForScreenshot(
-        Display(), OutputPath(TestName() + "_named.png"), milliseconds(20000),
-        [&](const QImage& s) { return Count(s, name_band, Yellow) > 20; });
+    const std::optional<QImage> shot =
+        WaitForScreenshot(Display(), OutputPath(TestName() + "_named.png"), milliseconds(20000),
+                          [&](const QImage& s) { return Count(s, name_band, Yellow) > 20; });
     ASSERT_TRUE(shot);
     EXPECT_GT(Count(*shot, name_band, Yellow), 20) << "no planet's name came up";
   }
@@ -210,7 +210,8 @@ TEST_P(HackInASmallPane, ShowsTheShowOfA480RowScreenScaledDown) {
   shot->copy(place).save(QString::fromStdString(OutputPath(TestName() + "_pane.png")));
   ExpectShowInside(*shot, place);
   const Point centre{place.x() + place.width() / 2, place.y() + Scaled(240, place)};
-  EXPECT_FALSE(MostlyBlack(*shot, centre)) << "no planet at the centre: " << Describe(*shot, centre);
+  EXPECT_FALSE(MostlyBlack(*shot, centre))
+      << "no planet at the centre: " << Describe(*shot, centre);
 
   // The name whole on the form's grey: after its last column neither the
   // disc's square nor the pane's edge.
@@ -393,13 +394,14 @@ TEST_F(Hack, OfTwoWithMusicOnlyTheFirstPlaysIt) {
   HostWindow first(Display(), left);
   HostWindow second(Display(), right);
   ASSERT_TRUE(first.Open() && second.Open());
-  const auto one = StartHack({"-root", "-window-id", first.Id()},
-                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + first_output}, ".first");
+  const auto one =
+      StartHack({"-root", "-window-id", first.Id()},
+                {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + first_output}, ".first");
   ASSERT_TRUE(first.WaitForChild(left.size(), kHackAppears));
   ASSERT_TRUE(WaitUntil(kHackAppears, [&] { return one->HasMapped("/libSDL2_mixer-2.0.so"); }));
-  const auto two = StartHack({"-root", "-window-id", second.Id()},
-                             {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + second_output},
-                             ".second");
+  const auto two =
+      StartHack({"-root", "-window-id", second.Id()},
+                {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + second_output}, ".second");
   ASSERT_TRUE(second.WaitForChild(right.size(), kHackAppears));
   const sound::Heard heard = HeardOnceTheToneComes(first_output);
   EXPECT_NEAR(heard.hertz, 440, 440 * 0.03);
@@ -458,13 +460,12 @@ TEST_P(HackFps, DrawsTheFrameRateInTheBottomLeftCornerWhenAskedFor) {
   EXPECT_TRUE(hack->Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, HackFps,
-    testing::Values(FpsCase{"fps", {"-root", "-fps"}, true},
-                    FpsCase{"double_dash_fps", {"--root", "--fps"}, true},
-                    FpsCase{"fps_then_no_fps", {"-fps", "-no-fps"}, false},
-                    FpsCase{"none", {"-root"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Options, HackFps,
+                         testing::Values(FpsCase{"fps", {"-root", "-fps"}, true},
+                                         FpsCase{"double_dash_fps", {"--root", "--fps"}, true},
+                                         FpsCase{"fps_then_no_fps", {"-fps", "-no-fps"}, false},
+                                         FpsCase{"none", {"-root"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FactsCase {
   const char* name;
@@ -488,8 +489,8 @@ TEST_P(HackFacts, ShowsTheTickerAsTheCommandLineSaysOverTheSettings) {
   const auto ticker = [](const QImage& shot) {
     return LeftmostColumn(shot, kTickerBand, White).has_value();
   };
-  const std::optional<QImage> shot = WaitForScreenshot(
-      Display(), OutputPath(TestName() + ".png"), milliseconds(24000), ticker);
+  const std::optional<QImage> shot =
+      WaitForScreenshot(Display(), OutputPath(TestName() + ".png"), milliseconds(24000), ticker);
   ASSERT_TRUE(shot);
   EXPECT_EQ(ticker(*shot), GetParam().ticker);
   EXPECT_TRUE(hack->Running());

@@ -64,7 +64,8 @@ class JapaneseFont : public DisplayTest, public testing::WithParamInterface<Font
     fs::create_directories(folder / "empty");
     const fs::path file = folder / "fonts.conf";
     std::ofstream(file) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                        << "<fontconfig>\n  <dir>" << (fonts.empty() ? (folder / "empty").string() : fonts)
+                        << "<fontconfig>\n  <dir>"
+                        << (fonts.empty() ? (folder / "empty").string() : fonts)
                         << "</dir>\n  <cachedir>" << (folder / "cache").string()
                         << "</cachedir>\n</fontconfig>\n";
     return file.string();

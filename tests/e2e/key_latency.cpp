@@ -31,17 +31,16 @@ std::optional<double> MillisecondsToEnd(const VirtualDisplay& display, Process& 
   SleepFor(milliseconds(1500) + late);
   if (!Xdotool(display, {"key", "--delay", "0", "x"})) return std::nullopt;
   const Clock::time_point sent = Clock::now();
-  const bool ended = ending == Ending::kWindow ? window.Wait(ends_on_input)
-                                               : ProcessEnds(saver, ends_on_input);
+  const bool ended =
+      ending == Ending::kWindow ? window.Wait(ends_on_input) : ProcessEnds(saver, ends_on_input);
   if (!ended) return std::nullopt;
   return std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
 }
 
 }  // namespace
 
-std::vector<double> KeyToEndTimes(const VirtualDisplay& display, int tries,
-                                  const SaverStart& start, Ending ending,
-                                  milliseconds ends_on_input) {
+std::vector<double> KeyToEndTimes(const VirtualDisplay& display, int tries, const SaverStart& start,
+                                  Ending ending, milliseconds ends_on_input) {
   std::vector<double> times;
   for (int i = 0; i < tries; ++i) {
     Process* saver = start(i);

@@ -22,8 +22,7 @@ enum class Ending { kProcess, kWindow };
 // The milliseconds from each key to the end of its saver, sorted, from the
 // end of the xdotool that sent it, so a little after the key went. Empty
 // when a saver did not start or did not end on its key.
-std::vector<double> KeyToEndTimes(const VirtualDisplay& display, int tries,
-                                  const SaverStart& start, Ending ending,
-                                  milliseconds ends_on_input);
+std::vector<double> KeyToEndTimes(const VirtualDisplay& display, int tries, const SaverStart& start,
+                                  Ending ending, milliseconds ends_on_input);
 
 }  // namespace e2e

@@ -34,8 +34,8 @@ TEST_F(KeyLatency, KeyDuringAStarFlightPauseEndsTheSaverAtOnce) {
       Ending::kProcess, kEndsOnInput);
   ASSERT_EQ(times.size(), kTries) << "a saver did not start or did not end on its key";
   // All but the slowest, which a loaded machine may have held up.
-  EXPECT_LT(times[kTries - 2], kMostMs) << "ms from the key to the end: "
-                                        << testing::PrintToString(times);
+  EXPECT_LT(times[kTries - 2], kMostMs)
+      << "ms from the key to the end: " << testing::PrintToString(times);
 }
 
 }  // namespace

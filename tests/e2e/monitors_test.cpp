@@ -81,9 +81,9 @@ QRect Place(const VirtualDisplay& display, const std::string& window) {
 // The visible top-level windows of the program (Qt names their class after
 // it), where they are on the desktop, from left to right.
 std::vector<QRect> ProgramWindows(const VirtualDisplay& display) {
-  const ToolResult found = RunTool(
-      {"xdotool", "search", "--maxdepth", "1", "--onlyvisible", "--classname", "^orvella$"},
-      display.Env(), milliseconds(5000));
+  const ToolResult found =
+      RunTool({"xdotool", "search", "--maxdepth", "1", "--onlyvisible", "--classname", "^orvella$"},
+              display.Env(), milliseconds(5000));
   std::vector<QRect> windows;
   std::istringstream ids(found.output);
   for (std::string id; ids >> id;) windows.push_back(Place(display, id));

@@ -35,8 +35,8 @@ class Music : public DisplayTest {
   void Start(const std::string& settings, const EnvOverrides& env = {}) {
     EnvOverrides all{"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + Output()};
     all.insert(all.end(), env.begin(), env.end());
-    saver_ = StartProgramWithSettings(Display(), "[Section]\r\n" + settings, {"/s"}, TestName(),
-                                      all);
+    saver_ =
+        StartProgramWithSettings(Display(), "[Section]\r\n" + settings, {"/s"}, TestName(), all);
     ASSERT_TRUE(saver_->Started());
     ASSERT_TRUE(WaitForSaverWindow(Display(), *saver_));
     shown_ = Clock::now();
@@ -111,14 +111,14 @@ TEST_P(SoundFileMusic, PlaysOverAndOverWhileTheScenesRunAndEndsWithTheSaver) {
   ExpectSoundEndsWithTheSaver();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SoundFiles, SoundFileMusic,
-    testing::Values(SoundFile{"Mp3", "Tone.Mp3", sound::MakeMp3},
-                    SoundFile{"Wave", "tone.wav",
-                              [](const std::string& path, const std::vector<sound::ToneSpan>& t) {
-                                sound::MakeWave(path, t);
-                              }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SoundFiles, SoundFileMusic,
+                         testing::Values(SoundFile{"Mp3", "Tone.Mp3", sound::MakeMp3},
+                                         SoundFile{"Wave", "tone.wav",
+                                                   [](const std::string& path,
+                                                      const std::vector<sound::ToneSpan>& t) {
+                                                     sound::MakeWave(path, t);
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Track 2 of three two-second tracks: whenever it runs into track 3 the next
 // poll brings it back, so at each moment after its first end it is heard.

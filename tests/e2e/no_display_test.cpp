@@ -50,8 +50,7 @@ std::string Expected(const NoDisplayCase& c, const Environment& e) {
   return "orvella: " + what + "; " + c.needs + " needs one\n";
 }
 
-class WithoutADisplay
-    : public testing::TestWithParam<std::tuple<NoDisplayCase, Environment>> {};
+class WithoutADisplay : public testing::TestWithParam<std::tuple<NoDisplayCase, Environment>> {};
 
 TEST_P(WithoutADisplay, EndsAtOnceWithItsStatusAndLine) {
   const auto& [c, e] = GetParam();

@@ -27,8 +27,8 @@ void PrintTo(const HostDeath& c, std::ostream* os) { *os << c.name; }
 std::vector<HostDeath> Cases() {
   std::vector<HostDeath> cases;
   for (const int ms : {0, 20, 40, 60, 80, 100, 150, 400}) {
-    cases.push_back({"DestroyedAfter" + std::to_string(ms) + "ms", milliseconds(ms),
-                     Way::kWindowDestroyed});
+    cases.push_back(
+        {"DestroyedAfter" + std::to_string(ms) + "ms", milliseconds(ms), Way::kWindowDestroyed});
   }
   for (const int ms : {0, 40, 80, 150, 400}) {
     cases.push_back({"ConnectionClosedAfter" + std::to_string(ms) + "ms", milliseconds(ms),

@@ -90,8 +90,13 @@ TEST_F(Preview, EndsWhenTheHostIsDestroyed) {
 TEST_F(Preview, KeysAndClicksOverItDoNothing) {
   ASSERT_TRUE(host_->WaitForChild(kHostPlace.size(), kPreviewAppears, NotTheHostsWhite));
   for (const std::vector<std::string>& command :
-       {std::vector<std::string>{"mousemove", "200", "175"}, {"click", "1"}, {"click", "3"},
-        {"mousemove", "250", "200"}, {"key", "a"}, {"key", "Escape"}, {"key", "space"}}) {
+       {std::vector<std::string>{"mousemove", "200", "175"},
+        {"click", "1"},
+        {"click", "3"},
+        {"mousemove", "250", "200"},
+        {"key", "a"},
+        {"key", "Escape"},
+        {"key", "space"}}) {
     ASSERT_TRUE(Xdotool(Display(), command)) << testing::PrintToString(command);
   }
   EXPECT_FALSE(preview_->WaitFor(milliseconds(1000)));
@@ -105,8 +110,7 @@ struct DeadHandleCase {
 
 void PrintTo(const DeadHandleCase& c, std::ostream* os) { *os << c.name; }
 
-class PreviewOfNoWindow : public DisplayTest,
-                          public testing::WithParamInterface<DeadHandleCase> {};
+class PreviewOfNoWindow : public DisplayTest, public testing::WithParamInterface<DeadHandleCase> {};
 
 TEST_P(PreviewOfNoWindow, EndsAtOnce) {
   const auto preview = StartProgram(Display(), GetParam().args, TestName());
@@ -160,8 +164,9 @@ TEST_F(PreviewHost, FarLargerThanTheScreenTakesNoMoreMemoryThanTheScreen) {
   QImage seen(1024, 768, QImage::Format_RGB32);
   for (int y = 0; y < seen.height(); ++y) {
     for (int x = 0; x < seen.width(); ++x) {
-      seen.setPixel(x, y, picture.pixel((shown.x() + x) * picture.width() / 30000,
-                                        (shown.y() + y) * picture.height() / 20000));
+      seen.setPixel(x, y,
+                    picture.pixel((shown.x() + x) * picture.width() / 30000,
+                                  (shown.y() + y) * picture.height() / 20000));
     }
   }
   const std::optional<QImage> shot = Screenshot(Display(), TestName());

@@ -41,11 +41,10 @@ class ReachablePlace {
     std::string pattern = "/tmp/orvella-e2e-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) return;
     path_ = pattern;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all |
-                                            std::filesystem::perms::group_read |
-                                            std::filesystem::perms::group_exec |
-                                            std::filesystem::perms::others_read |
-                                            std::filesystem::perms::others_exec);
+    std::filesystem::permissions(
+        path_, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                   std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                   std::filesystem::perms::others_exec);
   }
   ~ReachablePlace() {
     std::error_code ignored;

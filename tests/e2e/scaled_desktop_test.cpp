@@ -9,8 +9,8 @@
 #include <QRect>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -251,12 +251,12 @@ TEST_P(ScaledDisc, IsTheLayoutDiscInDevicePixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scales, ScaledDisc,
-    testing::Values(DiscCase{kScale1, 1040}, DiscCase{kScale2, 2080},
-                    // 2560 by 1440 in layout pixels: the disc is 1400 of them.
-                    DiscCase{{"Scale1_5", "3840x2160x24", 1.5, {"QT_SCALE_FACTOR=1.5"}}, 2100},
-                    DiscCase{{"XftDpi192", "3840x2160x24", 2, {}, "Xft.dpi: 192"}, 2080},
-                    DiscCase{{"ScreenScaleFactors2", "3840x2160x24", 2, {"QT_SCREEN_SCALE_FACTORS=2"}},
-                             2080}),
+    testing::Values(
+        DiscCase{kScale1, 1040}, DiscCase{kScale2, 2080},
+        // 2560 by 1440 in layout pixels: the disc is 1400 of them.
+        DiscCase{{"Scale1_5", "3840x2160x24", 1.5, {"QT_SCALE_FACTOR=1.5"}}, 2100},
+        DiscCase{{"XftDpi192", "3840x2160x24", 2, {}, "Xft.dpi: 192"}, 2080},
+        DiscCase{{"ScreenScaleFactors2", "3840x2160x24", 2, {"QT_SCREEN_SCALE_FACTORS=2"}}, 2080}),
     [](const auto& info) { return std::string(info.param.run.name); });
 
 using ScaledDesktop = DisplayTest;

@@ -65,8 +65,7 @@ TEST_P(ServerReset, TheSaverStartsAndRuns) {
     tracer = HoldBackReplies(display, OutputPath(name + ".strace.log"));
     if (!tracer) GTEST_SKIP() << "strace cannot trace the X server here";
   }
-  const auto saver =
-      StartProgramWithSettings(display, "", {"/s"}, name, HomeEnv(FreshHome(name)));
+  const auto saver = StartProgramWithSettings(display, "", {"/s"}, name, HomeEnv(FreshHome(name)));
   ASSERT_TRUE(saver->Started());
   // The fault would show as an end within that time: it has to pass.
   SleepFor(kCutWouldHaveCome);

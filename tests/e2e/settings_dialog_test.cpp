@@ -5,13 +5,13 @@
 // files only.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -449,13 +449,16 @@ TEST_P(SettingsDialogTab, MovesTheFocusThroughTheControlsInOrder) {
   EXPECT_EQ(Ini(), ini);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, SettingsDialogTab,
-    testing::Values(TabCase{"MusicCd", "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n", false,
-                            {"repeat", "設定", "ｷｬﾝｾﾙ"}},
-                    TabCase{"MusicFile", "[Section]\r\nBGM区分= 2\r\n", true,
-                            {"...", "設定", "ｷｬﾝｾﾙ"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsDialogTab,
+                         testing::Values(TabCase{"MusicCd",
+                                                 "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 3\r\n",
+                                                 false,
+                                                 {"repeat", "設定", "ｷｬﾝｾﾙ"}},
+                                         TabCase{"MusicFile",
+                                                 "[Section]\r\nBGM区分= 2\r\n",
+                                                 true,
+                                                 {"...", "設定", "ｷｬﾝｾﾙ"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The chooser lists the folder of the music file, its music files in any
 // letter case and nothing else: the last name listed is Song.Mp3, not zz.txt.

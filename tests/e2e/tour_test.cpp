@@ -26,7 +26,9 @@ bool Dark(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 40; }
 int YellowPixelsOfTheName(const QImage& shot) { return Count(shot, kNameBand, Yellow); }
 
 // The leftmost column of white ticker text in the top band, or -1.
-int TickerLeftEdge(const QImage& shot) { return LeftmostColumn(shot, kTickerBand, White).value_or(-1); }
+int TickerLeftEdge(const QImage& shot) {
+  return LeftmostColumn(shot, kTickerBand, White).value_or(-1);
+}
 
 // The box around everything on the disc that is brighter than a star field:
 // the planet or the galaxy.
@@ -56,7 +58,8 @@ class Tour : public DisplayTest {
 
   // Takes screenshots every `step` until `until` seconds have passed or
   // `done` says enough; returns how many were taken.
-  int Watch(double until, milliseconds step, const std::function<bool(const QImage&, double)>& done) {
+  int Watch(double until, milliseconds step,
+            const std::function<bool(const QImage&, double)>& done) {
     int shots = 0;
     while (Seconds() < until) {
       // The screen is taken somewhere between these two moments.
@@ -141,7 +144,8 @@ TEST_F(Tour, ParadeOpensWithTheGalaxy) {
   Watch(140, milliseconds(1000), [&](const QImage& shot, double at) {
     if (at < 90) return false;
     const QRect box = PictureOnTheDisc(shot);
-    if (YellowPixelsOfTheName(shot) == 0 && box.width() > 120 && box.width() > 1.25 * box.height()) {
+    if (YellowPixelsOfTheName(shot) == 0 && box.width() > 120 &&
+        box.width() > 1.25 * box.height()) {
       galaxy = true;
       shot.save(QString::fromStdString(OutputPath(TestName() + ".galaxy.png")));
     }

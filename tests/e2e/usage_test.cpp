@@ -52,8 +52,8 @@ class Usage : public testing::Test {
     return RunTool(argv, env, kEndsAtOnce);
   }
 
-  const fs::path root_ = OutputPath(
-      std::string("Usage.") + testing::UnitTest::GetInstance()->current_test_info()->name());
+  const fs::path root_ = OutputPath(std::string("Usage.") +
+                                    testing::UnitTest::GetInstance()->current_test_info()->name());
   const fs::path home_ = root_ / "home";
   const fs::path folder_ = root_ / "program";
 };
@@ -72,8 +72,8 @@ TEST_P(UsageWithOrWithoutDisplay, HelpNamesTheModesAndTheUsersSettingsFile) {
   env.push_back("XDG_CONFIG_HOME");
   const ToolResult help = Run({"--help"}, env);
   EXPECT_EQ(help.exit_code, 0);
-  EXPECT_EQ(help.output, std::string(kUsage) + "Settings: " + home_.string() +
-                             "/.config/orvella/Orvella.ini\n");
+  EXPECT_EQ(help.output,
+            std::string(kUsage) + "Settings: " + home_.string() + "/.config/orvella/Orvella.ini\n");
 }
 
 TEST_P(UsageWithOrWithoutDisplay, VersionIsTheProjects) {

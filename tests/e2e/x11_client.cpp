@@ -36,9 +36,9 @@ std::optional<int> CountInside(Display* x, Window window) {
 // The root window's pixels in the area, which lies on a screen of 24 bits;
 // a null image when the server has none to give.
 QImage RootPixels(Display* x, const QRect& area) {
-  XImage* got = XGetImage(x, DefaultRootWindow(x), area.x(), area.y(),
-                          static_cast<unsigned>(area.width()),
-                          static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  XImage* got =
+      XGetImage(x, DefaultRootWindow(x), area.x(), area.y(), static_cast<unsigned>(area.width()),
+                static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
   if (!got) return {};
   QImage pixels(area.size(), QImage::Format_RGB32);
   for (int y = 0; y < area.height(); ++y) {

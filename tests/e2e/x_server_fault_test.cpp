@@ -26,7 +26,8 @@ constexpr double kMostCpuShare = 0.3;
 constexpr milliseconds kMostCpuToEnd{500};
 constexpr milliseconds kToolTimeout{5000};
 // Beside the program, where no fault may touch them.
-constexpr char kSettings[] = "[Section]\r\n惑星ﾃﾞｰﾀ= 1\r\nBGM区分= 0\r\nBGMﾘﾋﾟｰﾄ= 0\r\nBGMﾌｧｲﾙ=\r\n";
+constexpr char kSettings[] =
+    "[Section]\r\n惑星ﾃﾞｰﾀ= 1\r\nBGM区分= 0\r\nBGMﾘﾋﾟｰﾄ= 0\r\nBGMﾌｧｲﾙ=\r\n";
 
 enum class Outcome { kCarriesOn, kEnds };
 
@@ -85,8 +86,8 @@ void ResizeSmallerAndBack(const VirtualDisplay& display, Process&, const std::st
     return shot.size() == QSize(800, 600) && IsBackground(shot, {60, 384}) &&
            MostlyBlack(shot, {400, 300});
   };
-  const std::optional<QImage> small = WaitForScreenshot(
-      display, OutputPath(name + ".800x600.png"), milliseconds(5000), redrawn);
+  const std::optional<QImage> small =
+      WaitForScreenshot(display, OutputPath(name + ".800x600.png"), milliseconds(5000), redrawn);
   ASSERT_TRUE(small);
   EXPECT_EQ(small->size(), QSize(800, 600));
   EXPECT_TRUE(IsBackground(*small, {60, 384})) << Describe(*small, {60, 384});
@@ -115,7 +116,8 @@ const ServerFault kCases[] = {
     {"SaverWhenKilled", {"/s"}, Kill, Outcome::kEnds},
     {"SaverWithoutSwitchWhenKilled", {}, Kill, Outcome::kEnds},
     {"SaverWhenTerminated", {"/s"}, Terminate, Outcome::kEnds},
-    {"SaverWhenKilledWhileStopped", {"/s"},
+    {"SaverWhenKilledWhileStopped",
+     {"/s"},
      [](const VirtualDisplay& display, Process& program, const std::string& name) {
        display.Signal(SIGSTOP);
        // The program waits on the stopped server for a while first.
@@ -161,8 +163,8 @@ class XServerFault : public DisplayTest, public testing::WithParamInterface<Serv
   // The id of a window of another program, once it shows; empty when none did.
   std::string HostWindowId() {
     host_ = std::make_unique<Process>(
-        std::vector<std::string>{"display", "-title", kHostTitle, "-geometry", "+100+100",
-                                 "-size", "200x150", "xc:white"},
+        std::vector<std::string>{"display", "-title", kHostTitle, "-geometry", "+100+100", "-size",
+                                 "200x150", "xc:white"},
         server_->Env(), OutputPath(TestName() + ".host.log"));
     std::string id;
     WaitUntil(milliseconds(5000), [&] {

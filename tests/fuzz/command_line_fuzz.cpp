@@ -77,8 +77,8 @@ struct Seen {
 };
 
 tk::test::Config ConfigFor(const tk::Text& tail, Screen screen) {
-  tk::test::Config config{.screen_width = 160, .screen_height = 120, .command_tail = tail,
-                          .host_windows = kHosts};
+  tk::test::Config config{
+      .screen_width = 160, .screen_height = 120, .command_tail = tail, .host_windows = kHosts};
   if (screen == Screen::kSaverShown) config.existing_windows = {u"Orvella_Main"};
   if (screen == Screen::kDialogShown) config.existing_windows = {u"Orvellaの設定"};
   config.instance_claimed_elsewhere = screen == Screen::kClaimedElsewhere;
@@ -108,7 +108,8 @@ Seen Start(const tk::Text& tail, Screen screen) {
     seen.saver_shown |= shown && form.text == u"Orvella_Main";
     seen.preview_shown |= shown && form.text == u"Preview Window";
   }
-  if (seen.preview_shown) seen.preview_parent = sys.Windows().ParentOf(sys.LastForm()->WindowHandle());
+  if (seen.preview_shown)
+    seen.preview_parent = sys.Windows().ParentOf(sys.LastForm()->WindowHandle());
   seen.modal_dialogs = sys.Log().Count(Op::kShowModal);
   for (const auto& call : sys.Log().Only(Op::kShowCursor)) {
     (call.As<tk::test::ShowCursorArgs>().show == 0 ? seen.hides : seen.shows)++;
@@ -130,13 +131,15 @@ void Check(const tk::Text& tail, Screen screen) {
   const bool saver = way == Way::kSaverCursorHidden || way == Way::kSaverCursorShown;
   Require(seen.saver_shown == saver, "the saver is shown exactly when the table says so");
   Require(seen.preview_shown == (way == Way::kPreview), "the preview is shown exactly then");
-  Require(seen.modal_dialogs == (way == Way::kDialog ? 1u : 0u), "the dialog is shown exactly then");
+  Require(seen.modal_dialogs == (way == Way::kDialog ? 1u : 0u),
+          "the dialog is shown exactly then");
   Require(seen.ended == (way != Way::kPreview), "every way but the preview ends the program");
   if (way == Way::kPreview) {
     Require(seen.preview_parent == orvella::HostWindowHandle(tail), "the preview is in its host");
   }
   const int hides = way == Way::kSaverCursorHidden ? 1 : 0;
-  Require(seen.hides == hides && seen.shows == hides, "only an S saver hides and shows the cursor once");
+  Require(seen.hides == hides && seen.shows == hides,
+          "only an S saver hides and shows the cursor once");
   Require(seen.cursor_count == 0, "the cursor count is back where it started");
   Require(seen.settings_read == ReadsSettings(tail, screen),
           "the settings are read by every start but the preview and a lost one");

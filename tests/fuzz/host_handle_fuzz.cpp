@@ -36,7 +36,8 @@ void CheckReading(const tk::Text& tail) {
 
 void CheckPreview(const tk::Text& tail, const tk::Rect& rect) {
   const tk::Hwnd handle = HostWindowHandle(tail);
-  tk::test::TestSystem sys({.command_tail = tail, .host_windows = {{.handle = handle, .rect = rect}}});
+  tk::test::TestSystem sys(
+      {.command_tail = tail, .host_windows = {{.handle = handle, .rect = rect}}});
   try {
     orvella::ShowPreview(sys, tail);
   } catch (const tk::test::ProgramEnded&) {

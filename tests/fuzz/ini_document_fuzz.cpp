@@ -32,7 +32,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-bool BreaksLine(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+bool BreaksLine(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
+}
 
 // What a value reads back as: without the blanks around it, then without the
 // quotes around that.
@@ -92,7 +94,8 @@ std::vector<Probe> ProbesOf(std::string_view bytes) {
   return probes;
 }
 
-std::vector<std::optional<std::string>> Answers(const IniDocument& doc, const std::vector<Probe>& probes) {
+std::vector<std::optional<std::string>> Answers(const IniDocument& doc,
+                                                const std::vector<Probe>& probes) {
   std::vector<std::optional<std::string>> answers;
   for (const Probe& p : probes) {
     const auto value = doc.Find(p.section, p.key);
@@ -103,7 +106,8 @@ std::vector<std::optional<std::string>> Answers(const IniDocument& doc, const st
 
 void CheckFileText(const std::string& bytes) {
   const tk::posix::FileText text = tk::posix::TextOfFile(bytes);
-  const bool utf16 = text.form == tk::posix::TextForm::kUtf16Le || text.form == tk::posix::TextForm::kUtf16Be;
+  const bool utf16 =
+      text.form == tk::posix::TextForm::kUtf16Le || text.form == tk::posix::TextForm::kUtf16Be;
   Require(utf16 || tk::posix::FileOfText(text) == bytes, "a file's text is written back as it was");
 }
 

@@ -52,7 +52,8 @@ void CheckDisc(const DiscLayout& disc, FuzzedDataProvider& fuzz) {
     CheckPlacesReadBack(disc, disc.Start(track));
   }
   CheckPlacesReadBack(disc, disc.lead_out);
-  CheckPlacesReadBack(disc, fuzz.ConsumeIntegralInRange(disc.Start(disc.first_track), disc.lead_out));
+  CheckPlacesReadBack(disc,
+                      fuzz.ConsumeIntegralInRange(disc.Start(disc.first_track), disc.lead_out));
 }
 
 void CheckCode(MciInterpreter& mci, std::int32_t code) {
@@ -74,8 +75,10 @@ void CheckSend(MciInterpreter& mci, const tk::Text& command, int size) {
   }
   const std::size_t nul = buffer.find(u'\0');
   Require(nul < static_cast<std::size_t>(size), "the reply and its NUL fit the size");
-  Require(buffer.compare(nul + 1, tk::Text::npos, before, nul + 1) == 0, "nothing behind it is touched");
-  for (std::size_t i = 0; i < nul; ++i) Require(buffer[i] >= 0x20 && buffer[i] < 0x7F, "replies are ASCII");
+  Require(buffer.compare(nul + 1, tk::Text::npos, before, nul + 1) == 0,
+          "nothing behind it is touched");
+  for (std::size_t i = 0; i < nul; ++i)
+    Require(buffer[i] >= 0x20 && buffer[i] < 0x7F, "replies are ASCII");
 }
 
 }  // namespace

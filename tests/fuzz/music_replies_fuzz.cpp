@@ -35,7 +35,8 @@ class FuzzedDevice {
  public:
   FuzzedDevice(tk::test::TestSystem& sys, FuzzedDataProvider& fuzz) : media(sys), fuzz_(fuzz) {
     media.AnswerBy([this](const tk::Text& command) {
-      tk::test::MciAnswer answer{Code(), orvella::fuzz::TextOf(fuzz_.ConsumeRandomLengthString(600))};
+      tk::test::MciAnswer answer{Code(),
+                                 orvella::fuzz::TextOf(fuzz_.ConsumeRandomLengthString(600))};
       sent_.push_back({command, 0, answer});
       return answer;
     });
@@ -73,9 +74,7 @@ tk::Text QueryResult(const tk::test::MciAnswer& answer) {
   return orvella::BeforeNul(answer.reply.substr(0, kReplyRoom));
 }
 
-bool Failed(const tk::test::MciAnswer& answer) {
-  return orvella::ContainsErr(QueryResult(answer));
-}
+bool Failed(const tk::test::MciAnswer& answer) { return orvella::ContainsErr(QueryResult(answer)); }
 
 void CheckPoll(const std::vector<Sent>& sent, bool polling, std::int16_t repeat) {
   Require(sent.size() <= 5, "a poll sends at most five commands");
@@ -138,7 +137,8 @@ void CheckQuery(const tk::Text& command, const tk::Text& result, const std::vect
   }
   Require(sent.size() == 1 && sent[0].command == command && sent[0].size == 512,
           "a query sends its command once");
-  Require(result == QueryResult(sent[0].answer), "the reply comes back exactly, or Error: and the code");
+  Require(result == QueryResult(sent[0].answer),
+          "the reply comes back exactly, or Error: and the code");
   if (sent[0].answer.code != 0) Require(orvella::ContainsErr(result), "a failure contains ERR");
 }
 
@@ -147,8 +147,9 @@ void CheckOpen(const tk::Text& file, const std::vector<Sent>& sent) {
     Require(sent.empty(), "a name that cannot be quoted is not opened");
     return;
   }
-  Require(!sent.empty() && sent[0].command == u"open \"" + file + u"\" type MPEGVideo Alias MP3Play",
-          "the file is opened between quotes under its alias");
+  Require(
+      !sent.empty() && sent[0].command == u"open \"" + file + u"\" type MPEGVideo Alias MP3Play",
+      "the file is opened between quotes under its alias");
   const std::size_t expected = sent[0].answer.code == 0 ? 2 : 1;
   Require(sent.size() == expected, "it is played only when it opened");
   if (expected == 2) Require(sent[1].command == u"play MP3Play", "with a plain play");

@@ -42,7 +42,9 @@ const std::string& Folder() {
   static const std::string* const folder = [] {
     const char* shm = "/dev/shm";
     const char* tmp = std::getenv("TMPDIR");
-    auto* made = new std::string(std::string(access(shm, W_OK) == 0 ? shm : tmp ? tmp : "/tmp") +
+    auto* made = new std::string(std::string(access(shm, W_OK) == 0 ? shm
+                                             : tmp                  ? tmp
+                                                                    : "/tmp") +
                                  "/orvella-settings-fuzz-XXXXXX");
     Require(mkdtemp(made->data()) != nullptr, "the fuzzer has a folder of its own");
     Require(mkdir((*made + "/Music").c_str(), 0700) == 0, "with a folder for music");
@@ -116,7 +118,9 @@ void CheckNothingLeftBeside() {
   closedir(dir);
 }
 
-bool IsIniBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == 0x1A; }
+bool IsIniBlank(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == 0x1A;
+}
 
 // What a value reads back as: without the blanks around it, then without
 // the quotes around that.
@@ -145,7 +149,9 @@ struct Store {
   FolderProfile& profile;
   tk::Text file;
 
-  tk::Text Read(const tk::Text& key) { return profile.ReadString(orvella::kSettingsSection, key, file); }
+  tk::Text Read(const tk::Text& key) {
+    return profile.ReadString(orvella::kSettingsSection, key, file);
+  }
 
   std::array<tk::Text, 4> ReadAll() {
     std::array<tk::Text, 4> values;
@@ -210,7 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FolderProfile& profile = fuzz.ConsumeBool() ? shift_jis : utf8;
   const auto key = fuzz.ConsumeIntegralInRange<std::size_t>(0, 3);
   const tk::Text value = orvella::fuzz::TextOf(fuzz.ConsumeRandomLengthString(400));
-  std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << fuzz.ConsumeRemainingBytesAsString();
+  std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc)
+      << fuzz.ConsumeRemainingBytesAsString();
 
   const tk::Text folder(Folder().begin(), Folder().end());
   const orvella::Settings loaded = Load(profile, folder);

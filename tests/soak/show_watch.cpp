@@ -98,19 +98,13 @@ bool ShowWatch::AtYield() {
 void ShowWatch::Tally(Stretch& stretch) {
   for (const tk::test::Call& call : sys_.Log().Calls()) {
     switch (call.op) {
-      case Op::kTimerTick:
-        ++current_.timer_ticks;
-        break;
-      case Op::kTimerEnabled:
-        break;
+      case Op::kTimerTick: ++current_.timer_ticks; break;
+      case Op::kTimerEnabled: break;
       case Op::kMciSendString:
       case Op::kMciGetErrorString:
       case Op::kWaveOutGetNumDevs:
-      case Op::kPlaySound:
-        ++current_.media_calls;
-        break;
-      default:
-        ++stretch.calls[static_cast<std::size_t>(call.op)];
+      case Op::kPlaySound: ++current_.media_calls; break;
+      default: ++stretch.calls[static_cast<std::size_t>(call.op)];
     }
   }
   sys_.Log().Clear();

@@ -114,8 +114,7 @@ void CheckTheEnd(tk::test::TestSystem& sys, const Saver& saver, ScriptedMusic& d
   const tk::Text file = with.BgmFile;
   if (with.BgmKind == 2 && FileEndsIn(file, u"WAV")) {
     const auto sounds = sys.Log().Only(Op::kPlaySound);
-    const bool stopped =
-        !sounds.empty() && sounds.back().As<tk::test::PlaySoundArgs>().named == 0;
+    const bool stopped = !sounds.empty() && sounds.back().As<tk::test::PlaySoundArgs>().named == 0;
     if (!stopped) f.findings.Add("the wave was not stopped");
   }
   const double heard = double(f.heard_ms) / (f.virtual_hours * 3'600'000);

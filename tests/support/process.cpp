@@ -178,9 +178,7 @@ std::optional<std::string> Process::ReadLine(milliseconds timeout) {
 
 void Process::CloseInput() { Close(input_); }
 
-milliseconds Process::CpuTime() {
-  return Running() ? CpuTimeInProc(pid_) : cpu_at_end_;
-}
+milliseconds Process::CpuTime() { return Running() ? CpuTimeInProc(pid_) : cpu_at_end_; }
 
 std::optional<long> Process::PeakMemoryKib() const {
   std::ifstream status("/proc/" + std::to_string(pid_) + "/status");

@@ -30,8 +30,8 @@ VirtualDisplay::VirtualDisplay(const std::string& log_path, const std::string& s
   // Normally no reset when the last client leaves: the server would refuse
   // the next one for the moment it takes, and the tests start many clients
   // in turn.
-  std::vector<std::string> argv{"Xvfb", "-displayfd", std::to_string(ready[1]),
-                                "-screen", "0", screen, "-nolisten", "tcp"};
+  std::vector<std::string> argv{
+      "Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen, "-nolisten", "tcp"};
   if (reset == Reset::kNever) argv.push_back("-noreset");
   server_ = std::make_unique<Process>(argv, EnvOverrides{}, log_path);
   close(ready[1]);

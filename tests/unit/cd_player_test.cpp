@@ -63,7 +63,8 @@ void PrintTo(const Tick& c, std::ostream* out) { *out << c.name; }
 const Lines kNothing = {};
 const Lines kPlayDisc = {"play cdaudio [512]"};
 Lines PlayTrackFrom(const std::string& track, const std::string& start) {
-  return {"status cdaudio position track " + track + " [512]", "play cdaudio from " + start + " [512]"};
+  return {"status cdaudio position track " + track + " [512]",
+          "play cdaudio from " + start + " [512]"};
 }
 
 class CdPollTick : public testing::TestWithParam<Tick> {};
@@ -124,7 +125,7 @@ TEST(CdPoll, AFailingStatusQueryEndsPollingAtOnce) {
     const char* what;
     MciAnswer current_track, track_count;
     Lines sent;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"no disc", {kNotReady, u""}, kOk, {"status cdaudio current track [512]", "error text of 282 [256]"}},
       {"no track count",
@@ -216,8 +217,9 @@ TEST(CdInTheSaver, TheFirstTickStartsTheDisc) {
   const Lines sent = s.Sent();
   ASSERT_GE(sent.size(), 6u);
   EXPECT_EQ(Lines(sent.begin(), sent.begin() + 6),
-            (Lines{"open cdaudio [0]", "set cdaudio time format tmsf [0]", "status cdaudio current track [512]",
-                   "status cdaudio number of tracks [512]", "status cdaudio mode [255]", "play cdaudio [512]"}));
+            (Lines{"open cdaudio [0]", "set cdaudio time format tmsf [0]",
+                   "status cdaudio current track [512]", "status cdaudio number of tracks [512]",
+                   "status cdaudio mode [255]", "play cdaudio [512]"}));
   EXPECT_EQ(s.SentFromTheUnload(), (Lines{"stop cdaudio [0]", "close cdaudio [0]"}));
 }
 

@@ -18,7 +18,8 @@ using orvella::PropertyValue;
 using tk::test::Op;
 using tk::test::TestSystem;
 
-const tk::Font kDialogFont{.name = u"ＭＳ Ｐゴシック", .point_size = 9.75, .japanese_charset = true};
+const tk::Font kDialogFont{
+    .name = u"ＭＳ Ｐゴシック", .point_size = 9.75, .japanese_charset = true};
 const tk::Font kAmbientFont{.name = u"Ambient", .point_size = 9};
 
 // clang-format off
@@ -96,7 +97,7 @@ TEST(ImageButton, FollowsTheStateTable) {
     int clicks;
     bool initialized = true;
     bool enabled = true;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"hover, press and release over a focused control",
        {kFocus, kMove, kLeftDown, kLeftUp},
@@ -329,8 +330,8 @@ TEST(ImageButtonStore, KeepsOnlyWhatDiffersFromTheDefaults) {
   EXPECT_EQ(b.command.Font(), kDialogFont);
   MemoryPropertyBag bag;
   b.command.WriteProperties(bag);
-  EXPECT_EQ(bag.Stored(), (std::map<std::string, PropertyValue>{
-                              {"Caption", tk::Text(u"設定")}, {"Font", kDialogFont}}));
+  EXPECT_EQ(bag.Stored(), (std::map<std::string, PropertyValue>{{"Caption", tk::Text(u"設定")},
+                                                                {"Font", kDialogFont}}));
 }
 
 TEST(ImageButtonStore, ACaptionOfCommandComesBackAsCommand1) {

@@ -60,7 +60,7 @@ TEST(DataDisplay, EndTestUsesTheLeftEdgeAfterTheMove) {
 TEST(DataDisplay, EachFrameCopiesTheSquaresOfThePictureColumnByColumn) {
   struct Case {
     int planet;
-    std::size_t side;  // squares a column and a row that reach the picture
+    std::size_t side;              // squares a column and a row that reach the picture
   } cases[] = {{1, 18}, {5, 19}};  // 280 = 17.5 squares, 300 = 18.75
   for (const Case& c : cases) {
     SCOPED_TRACE("planet " + std::to_string(c.planet));
@@ -86,7 +86,8 @@ TEST(DataDisplay, EachFrameCopiesTheSquaresOfThePictureColumnByColumn) {
     EXPECT_EQ(t.sys.Log().Count(Op::kRnd), 2u * 47 * 47);
     EXPECT_EQ(t.s().LoopI, 47);
     EXPECT_EQ(t.s().LoopJ, 47);
-    EXPECT_FALSE(t.sys.LastForm()->FirstVisiblePicture()->AutoRedraw()) << "drawn straight to the screen";
+    EXPECT_FALSE(t.sys.LastForm()->FirstVisiblePicture()->AutoRedraw())
+        << "drawn straight to the screen";
     EXPECT_EQ(t.sys.Log().Count(Op::kRefresh), 0u);
   }
 }
@@ -121,8 +122,8 @@ TEST(DataDisplay, JitterBelowAHalfKeepsASquareAboveShiftsIt) {
   struct Case {
     float rx, ry;
     int shift_x, shift_y;
-  } cases[] = {{0.0f, 0.0f, 0, 0},   {0.4f, 0.4f, 0, 0},   {0.49f, 0.49f, 0, 0},
-               {0.51f, 0.51f, 1, 1}, {0.6f, 0.6f, 1, 1},   {0.999999f, 0.999999f, 1, 1},
+  } cases[] = {{0.0f, 0.0f, 0, 0},   {0.4f, 0.4f, 0, 0}, {0.49f, 0.49f, 0, 0},
+               {0.51f, 0.51f, 1, 1}, {0.6f, 0.6f, 1, 1}, {0.999999f, 0.999999f, 1, 1},
                {0.2f, 0.8f, 0, 1},   {0.8f, 0.2f, 1, 0}};
   for (const Case& c : cases) {
     Ticker t;

@@ -67,7 +67,9 @@ const Case kCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawnOnDiscClear, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(DrawnOnDisc, FillsAllOfTheDiscUntilFirstCleared) {
   tk::test::TestSystem sys;

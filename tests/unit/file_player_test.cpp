@@ -191,14 +191,16 @@ TEST(Mp3InTheSaver, ANameWithAQuoteIsNeverOpenedButTheTicksGoOn) {
   MusicInTheSaver s = SaverWithFile(u"/m/a\" b.mp3");
   s.media.Answer(kMode, {263, u""});
   const Lines sent = RunTheSaver(s);
-  EXPECT_EQ(std::count_if(sent.begin(), sent.end(), [](const std::string& l) { return l.starts_with("open"); }),
+  EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                          [](const std::string& l) { return l.starts_with("open"); }),
             0);
   ExpectRestartsEveryTickThenClose(sent, 0);
 }
 
 TEST(WavInTheSaver, LoopsFromTheStartAndStopsAtTheUnload) {
   MusicInTheSaver s = SaverWithFile(u"/m/loop.WAV");
-  EXPECT_EQ(RunTheSaver(s), (Lines{"waveOutGetNumDevs", "PlaySound(/m/loop.WAV, 9)", "PlaySound(null, 0)"}));
+  EXPECT_EQ(RunTheSaver(s),
+            (Lines{"waveOutGetNumDevs", "PlaySound(/m/loop.WAV, 9)", "PlaySound(null, 0)"}));
 }
 
 }  // namespace

@@ -71,8 +71,10 @@ void ShimmerEverySquare(orvella::Saver& s, const raster::View& to, tk::test::Tes
   for (num::Long i = 0; i <= bound; ++i) {
     for (num::Long j = 0; j <= bound; ++j) {
       const orvella::TileRec& tile = s.Tiles(i, j);
-      const auto x = num::RoundToLong(num::Extended(num::Single(s.ShimmerX)) + tile.X + tile.JitterX);
-      const auto y = num::RoundToLong(num::Extended(num::Single(s.ShimmerY)) + tile.Y + tile.JitterY);
+      const auto x =
+          num::RoundToLong(num::Extended(num::Single(s.ShimmerX)) + tile.X + tile.JitterX);
+      const auto y =
+          num::RoundToLong(num::Extended(num::Single(s.ShimmerY)) + tile.Y + tile.JitterY);
       raster::Copy(to, x, y, 16, 16, master, 16 * i, 16 * j);
     }
   }
@@ -101,7 +103,8 @@ class Tour : public SceneFixture {
     for (int i = 1; i <= s().StarCount; ++i) orvella::ResetStarRandom(s(), i);
     disc_ = sys.LastForm()->FirstVisiblePicture();
     const raster::View real = disc_->View();
-    reference_.assign(real.pixels, real.pixels + std::size_t(real.width) * std::size_t(real.height));
+    reference_.assign(real.pixels,
+                      real.pixels + std::size_t(real.width) * std::size_t(real.height));
     sys.OnEveryYield([this](long n) { EndOfFrame(n); });
   }
 
@@ -150,13 +153,15 @@ class Tour : public SceneFixture {
   void Compare(const std::string& when) {
     if (!first_difference_.empty()) return;
     const raster::View real = disc_->View();
-    if (std::memcmp(real.pixels, reference_.data(), reference_.size() * sizeof(std::uint32_t)) == 0) {
+    if (std::memcmp(real.pixels, reference_.data(), reference_.size() * sizeof(std::uint32_t)) ==
+        0) {
       return;
     }
-    const auto at = std::mismatch(reference_.begin(), reference_.end(), real.pixels).first -
-                    reference_.begin();
+    const auto at =
+        std::mismatch(reference_.begin(), reference_.end(), real.pixels).first - reference_.begin();
     first_difference_ = std::string(scene_) + " " + when + ": pixel (" +
-                        std::to_string(at % real.width) + ", " + std::to_string(at / real.width) + ")";
+                        std::to_string(at % real.width) + ", " + std::to_string(at / real.width) +
+                        ")";
   }
 
   tk::test::TestPictureBox* disc_ = nullptr;

@@ -46,7 +46,8 @@ std::vector<std::string> Rendered(const std::vector<tk::test::Call>& calls, Rend
 }  // namespace
 
 std::vector<std::string> Names(const std::vector<tk::test::Call>& calls) {
-  return Rendered(calls, [](const tk::test::Call& c) { return std::string(tk::test::NameOf(c.op)); });
+  return Rendered(calls,
+                  [](const tk::test::Call& c) { return std::string(tk::test::NameOf(c.op)); });
 }
 
 std::vector<std::string> Described(const std::vector<tk::test::Call>& calls) {

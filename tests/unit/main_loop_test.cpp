@@ -13,7 +13,7 @@ using tk::test::TestSystem;
 
 // The planet number seen at every yield, with runs of the same number folded.
 struct Tour {
-  std::vector<int> planets;           // one entry per run
+  std::vector<int> planets;  // one entry per run
   std::vector<long> yields_per_run;
 };
 
@@ -33,7 +33,8 @@ Tour Watch(num::Integer data_mode, long yields) {
     }
     ++tour.yields_per_run.back();
   });
-  sys.Log().Ignore({tk::test::Op::kSetPixel, tk::test::Op::kBitBlt, tk::test::Op::kFillBox, tk::test::Op::kStretchBlt});
+  sys.Log().Ignore({tk::test::Op::kSetPixel, tk::test::Op::kBitBlt, tk::test::Op::kFillBox,
+                    tk::test::Op::kStretchBlt});
   sys.StopAtYield(yields);
   auto saver = std::make_unique<orvella::Saver>(sys, settings, music);
   watched = saver.get();

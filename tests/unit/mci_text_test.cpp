@@ -15,7 +15,7 @@ TEST(MciText, RepliesReadAsNumbers) {
   struct Case {
     std::u16string reply;
     std::optional<double> number;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {u"3", 3},     {u"03", 3},     {u"12", 12},     {u" 7 ", 7},    {u"+4", 4},
       {u"-2", -2},   {u"2.5", 2.5},  {u".5", 0.5},    {u"5.", 5},     {u"0", 0},
@@ -40,7 +40,7 @@ TEST(MciText, ErrInAnyCase) {
   struct Case {
     std::u16string text;
     bool err;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {u"Error:-1", true}, {u"error", true},  {u"tERRible", true}, {u"eRr", true},
       {u"ER R", false},    {u"", false},      {u"3", false},       {u"ＥＲＲ", false},

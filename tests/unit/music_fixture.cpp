@@ -52,8 +52,8 @@ std::string Utf8(const tk::Text& text) {
 std::vector<std::string> MediaCalls(const std::vector<Call>& calls) {
   std::vector<std::string> out;
   for (const Call& c : calls) {
-    if (c.op == Op::kMciSendString || c.op == Op::kMciGetErrorString || c.op == Op::kWaveOutGetNumDevs ||
-        c.op == Op::kPlaySound) {
+    if (c.op == Op::kMciSendString || c.op == Op::kMciGetErrorString ||
+        c.op == Op::kWaveOutGetNumDevs || c.op == Op::kPlaySound) {
       out.push_back(Line(c));
     }
   }
@@ -72,7 +72,8 @@ bool MusicInTheSaver::RunUntilKeyAt(long key_at) {
 
 std::vector<std::string> MusicInTheSaver::SentFromTheUnload() {
   const auto& calls = sys.Log().Calls();
-  const auto unload = std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Op::kUnload; });
+  const auto unload =
+      std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.op == Op::kUnload; });
   return MediaCalls({unload, calls.end()});
 }
 

@@ -33,9 +33,9 @@ TEST(PlanetDeparture, FramesMatchTheWorkedValues) {
   struct Row {
     int frame, width, x_left, x_right, y, flat_height, flat_y;
   } rows[] = {
-      {1, 281, 204, 244, 224, 140, 294},    {2, 282, 183, 263, 223, 141, 294},
-      {10, 318, 5, 405, 205, 158, 285},     {20, 426, -249, 551, 151, 213, 258},
-      {40, 852, -862, 738, -62, 426, 151},  {41, 881, -896, 744, -76, 440, 144},
+      {1, 281, 204, 244, 224, 140, 294},   {2, 282, 183, 263, 223, 141, 294},
+      {10, 318, 5, 405, 205, 158, 285},    {20, 426, -249, 551, 151, 213, 258},
+      {40, 852, -862, 738, -62, 426, 151}, {41, 881, -896, 744, -76, 440, 144},
   };
   const auto left = Depart(1, 0.25f);   // floor(0.5): slides left
   const auto right = Depart(1, 0.75f);  // floor(1.5): slides right
@@ -90,10 +90,12 @@ TEST(PlanetDeparture, FortyOneFramesFortySleepsThenABlackDisc) {
   EXPECT_EQ(shape[shape.size() - 2], "Sleep");
   EXPECT_EQ(d->f.s().Planet_Msg[0]->Caption(), u"");
   // The direction is drawn from a freshly seeded generator.
-  const auto order = orvella::testing::Names(log.Only({Op::kRandomize, Op::kStretchMode, Op::kStretchBlt}));
+  const auto order =
+      orvella::testing::Names(log.Only({Op::kRandomize, Op::kStretchMode, Op::kStretchBlt}));
   EXPECT_EQ(order[0], "Randomize");
   EXPECT_EQ(order[1], "StretchMode");
-  const auto seeding = orvella::testing::Names(log.Only({Op::kRandomize, Op::kRnd, Op::kStretchMode}));
+  const auto seeding =
+      orvella::testing::Names(log.Only({Op::kRandomize, Op::kRnd, Op::kStretchMode}));
   ASSERT_GE(seeding.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(seeding.begin(), seeding.begin() + 3),
             (std::vector<std::string>{"Randomize", "Rnd", "StretchMode"}));
@@ -110,9 +112,9 @@ TEST(PlanetDeparture, FortyOneFramesFortySleepsThenABlackDisc) {
       {"FillBox"},
   });
   EXPECT_EQ(d->frames[38].x, 732);
-  EXPECT_EQ(orvella::testing::Names(log.Only({Op::kAutoRedraw, Op::kCaption, Op::kRandomize,
-                                              Op::kStretchMode, Op::kFillBox, Op::kStretchBlt,
-                                              Op::kRefresh, Op::kDoEvents, Op::kSleep})),
+  EXPECT_EQ(orvella::testing::Names(
+                log.Only({Op::kAutoRedraw, Op::kCaption, Op::kRandomize, Op::kStretchMode,
+                          Op::kFillBox, Op::kStretchBlt, Op::kRefresh, Op::kDoEvents, Op::kSleep})),
             expected);
 }
 
@@ -124,11 +126,8 @@ TEST(PlanetDeparture, EndsWithTheWholeDiscBlack) {
     int width, height;
     int fill_right, fill_bottom;
   } cases[] = {
-      {1024, 768, 1024, 768},
-      {1920, 1080, 1920, 1080},
-      {1024, 1024, 1024, 1024},
-      {768, 1366, 1326, 1366},
-      {600, 1024, 984, 1024},
+      {1024, 768, 1024, 768},  {1920, 1080, 1920, 1080}, {1024, 1024, 1024, 1024},
+      {768, 1366, 1326, 1366}, {600, 1024, 984, 1024},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " by " + std::to_string(c.height));

@@ -50,22 +50,27 @@ TEST_F(PlanetTextTest, RowZeroStaysEmpty) {
 }
 
 TEST_F(PlanetTextTest, NamesAreJapaneseThenEnglish) {
-  const std::u16string_view names[] = {u"水星 (Mercury)", u"金星 (Venus)",   u"火星 (Mars)",
-                                       u"木星 (Jupiter)", u"土星 (Saturn)",  u"天王星 (Uranus)",
+  const std::u16string_view names[] = {u"水星 (Mercury)",   u"金星 (Venus)",  u"火星 (Mars)",
+                                       u"木星 (Jupiter)",   u"土星 (Saturn)", u"天王星 (Uranus)",
                                        u"海王星 (Neptune)", u"冥王星 (Pluto)"};
   for (int p = 1; p <= 8; ++p) EXPECT_EQ(Cell(p, 0), names[p - 1]) << "planet " << p;
 }
 
 TEST_F(PlanetTextTest, MercuryLinesAreExact) {
-  const std::u16string_view line1[] = {
-      u"．．．太陽からの平均距離 5700万ｋｍ", u"\u3000半径 2440ｋｍ", u"\u3000構造 中心核(ニッケル・鉄)",
-      u"\u3000マントル (珪酸塩)", u"\u3000地殻 (珪酸塩)", u"\u3000質量 (地球＝1) 0.055",
-      u"\u3000密度 (水＝1) 5.43", u"\u3000表面重力 (地球＝1) 0.38",
-      u"\u3000大気の組成  ヘリウムとナトリウムが主体", u"\u3000平均軌道速度 秒速47.36ｋｍ"};
-  const std::u16string_view line2[] = {u"\u3000公転周期 88地球日", u"\u3000自転周期 58.65地球日",
-                                       u"\u3000軌道面の傾き 7度", u"\u3000自転軸の傾き 2度",
-                                       u"\u3000最高気温 427℃(昼下がり)",
-                                       u"\u3000最低気温 -183℃(深夜～明け方)"};
+  const std::u16string_view line1[] = {u"．．．太陽からの平均距離 5700万ｋｍ",
+                                       u"\u3000半径 2440ｋｍ",
+                                       u"\u3000構造 中心核(ニッケル・鉄)",
+                                       u"\u3000マントル (珪酸塩)",
+                                       u"\u3000地殻 (珪酸塩)",
+                                       u"\u3000質量 (地球＝1) 0.055",
+                                       u"\u3000密度 (水＝1) 5.43",
+                                       u"\u3000表面重力 (地球＝1) 0.38",
+                                       u"\u3000大気の組成  ヘリウムとナトリウムが主体",
+                                       u"\u3000平均軌道速度 秒速47.36ｋｍ"};
+  const std::u16string_view line2[] = {
+      u"\u3000公転周期 88地球日",       u"\u3000自転周期 58.65地球日",
+      u"\u3000軌道面の傾き 7度",        u"\u3000自転軸の傾き 2度",
+      u"\u3000最高気温 427℃(昼下がり)", u"\u3000最低気温 -183℃(深夜～明け方)"};
   tk::Text expected1, expected2;
   for (auto s : line1) expected1 += s;
   for (auto s : line2) expected2 += s;
@@ -83,10 +88,10 @@ TEST_F(PlanetTextTest, RotationPeriodsAreTheMeasuredOnes) {
     int planet, line;
     std::u16string_view period;
   } periods[] = {
-      {1, 2, u"自転周期 58.65地球日"},     {2, 2, u"自転周期 243.02地球日"},
-      {3, 2, u"自転周期 24時間37分22秒"},  {4, 1, u"自転周期 9時間55分30秒"},
-      {5, 1, u"自転周期 10時間33分38秒"},  {6, 2, u"自転周期 17時間14分24秒"},
-      {7, 2, u"自転周期 16時間6分36秒"},   {8, 2, u"自転周期 6．39地球日(逆向き)"},
+      {1, 2, u"自転周期 58.65地球日"},    {2, 2, u"自転周期 243.02地球日"},
+      {3, 2, u"自転周期 24時間37分22秒"}, {4, 1, u"自転周期 9時間55分30秒"},
+      {5, 1, u"自転周期 10時間33分38秒"}, {6, 2, u"自転周期 17時間14分24秒"},
+      {7, 2, u"自転周期 16時間6分36秒"},  {8, 2, u"自転周期 6．39地球日(逆向き)"},
   };
   for (const auto& p : periods) {
     EXPECT_EQ(Occurrences(Cell(p.planet, p.line), p.period), 1u) << kEnglishNames[p.planet];
@@ -100,12 +105,9 @@ TEST_F(PlanetTextTest, SharedSegmentsAppearOnEveryPlanetThatUsesThem) {
     int line;
     std::vector<int> planets;
   } shared[] = {
-      {u"\u3000構造 中心核(ニッケル・鉄)", 1, {1, 2}},
-      {u"\u3000マントル (珪酸塩)", 1, {1, 2, 3}},
-      {u"\u3000地殻 (珪酸塩)", 1, {1, 2, 3, 8}},
-      {u"\u3000金属水素\u3000液体水素", 1, {4, 5}},
-      {u"\u3000構造 核(溶けた岩)", 1, {6, 7}},
-      {u"\u3000密度(水＝1) 1．3", 1, {4, 6}},
+      {u"\u3000構造 中心核(ニッケル・鉄)", 1, {1, 2}}, {u"\u3000マントル (珪酸塩)", 1, {1, 2, 3}},
+      {u"\u3000地殻 (珪酸塩)", 1, {1, 2, 3, 8}},       {u"\u3000金属水素\u3000液体水素", 1, {4, 5}},
+      {u"\u3000構造 核(溶けた岩)", 1, {6, 7}},         {u"\u3000密度(水＝1) 1．3", 1, {4, 6}},
       {u"\u3000雲の最上層の温度 -210℃", 2, {6, 7}},
   };
   for (const auto& s : shared) {
@@ -189,7 +191,8 @@ TEST_P(PlanetShapeTest, DecimalsUseThePlanetsFullStop) {
 
 INSTANTIATE_TEST_SUITE_P(AllPlanets, PlanetShapeTest, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<PlanetShape>& info) {
-                           return std::to_string(info.param.planet) + kEnglishNames[info.param.planet];
+                           return std::to_string(info.param.planet) +
+                                  kEnglishNames[info.param.planet];
                          });
 
 TEST(PlanetText, SecondLoadRebuildsTheSameTexts) {

@@ -28,7 +28,7 @@ TEST(HostWindowHandle, IsTheNumberFromTheFourthCharacterOn) {
   struct Case {
     std::u16string tail;
     tk::Hwnd handle;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {u"/p 1234", 1234},      {u"/P:1234", 1234},      {u"-p 1234", 1234},
       {u"/p1234", 234},        {u"/p", 0},              {u"/p ", 0},
@@ -84,11 +84,10 @@ TEST_F(Preview, SetsUpInItsOrderWithItsArguments) {
   ASSERT_EQ(Start(u"/p 1234"), Outcome::kStillRunning) << "start-up returns, the program lives on";
   const auto calls = sys_->Log().Calls();
   EXPECT_EQ(orvella::testing::Names(calls),
-            (std::vector<std::string>{"FindWindow", "FindWindow", "GetDesktopWindow",
-                                      "GetWindowRect", "GetDesktopWindow", "GetWindowRect",
-                                      "CreateForm", "FormBackColour", "GetWindowLong",
-                                      "SetWindowLong", "SetParent", "FormMove", "ImageMove",
-                                      "Show", "TimerEnabled"}));
+            (std::vector<std::string>{
+                "FindWindow", "FindWindow", "GetDesktopWindow", "GetWindowRect", "GetDesktopWindow",
+                "GetWindowRect", "CreateForm", "FormBackColour", "GetWindowLong", "SetWindowLong",
+                "SetParent", "FormMove", "ImageMove", "Show", "TimerEnabled"}));
   ASSERT_EQ(calls.size(), 15u);
   const double self = static_cast<double>(Form().WindowHandle());
   const double style = tk::test::kFormStyle;
@@ -189,19 +188,18 @@ TEST_P(PreviewOfNoWindow, EndsAtOnce) {
   EXPECT_EQ(Start(c.tail, c.host_exists ? std::optional(kPane) : std::nullopt), Outcome::kEnded);
   const auto calls = orvella::testing::Names(sys_->Log().Calls());
   EXPECT_EQ(calls, (std::vector<std::string>{"FindWindow", "FindWindow", "GetDesktopWindow",
-                                              "GetWindowRect", "End"}));
+                                             "GetWindowRect", "End"}));
   EXPECT_EQ(sys_->LastForm(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Handles, PreviewOfNoWindow,
-    testing::Values(NoWindowCase{"no_number", u"/p", true},
-                    NoWindowCase{"not_a_number", u"/p abc", true},
-                    NoWindowCase{"zero", u"/p 0", true},
-                    NoWindowCase{"no_such_window", u"/p 12345", true},
-                    NoWindowCase{"window_gone", u"/p 1234", false},
-                    NoWindowCase{"beyond_32_bits", u"/p 4294968530", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handles, PreviewOfNoWindow,
+                         testing::Values(NoWindowCase{"no_number", u"/p", true},
+                                         NoWindowCase{"not_a_number", u"/p abc", true},
+                                         NoWindowCase{"zero", u"/p 0", true},
+                                         NoWindowCase{"no_such_window", u"/p 12345", true},
+                                         NoWindowCase{"window_gone", u"/p 1234", false},
+                                         NoWindowCase{"beyond_32_bits", u"/p 4294968530", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The desktop is no pane: a preview there would cover the whole screen, take
 // no input and never end.

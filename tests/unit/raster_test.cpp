@@ -9,7 +9,8 @@ namespace {
 using tk::raster::View;
 
 struct Image {
-  Image(int w, int h, std::uint32_t fill) : pixels(static_cast<std::size_t>(w * h), fill), w(w), h(h) {}
+  Image(int w, int h, std::uint32_t fill)
+      : pixels(static_cast<std::size_t>(w * h), fill), w(w), h(h) {}
   View view() { return {pixels.data(), w, h, w}; }
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * w + x)]; }
   std::vector<std::uint32_t> pixels;
@@ -20,7 +21,8 @@ struct Image {
 Image Numbered(int w, int h) {
   Image img(w, h, 0);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.pixels[static_cast<std::size_t>(y * w + x)] = std::uint32_t(y * 1000 + x);
+    for (int x = 0; x < w; ++x)
+      img.pixels[static_cast<std::size_t>(y * w + x)] = std::uint32_t(y * 1000 + x);
   return img;
 }
 
@@ -29,10 +31,10 @@ TEST(Copy, OnlyThePartInsideBothImagesMoves) {
   Image dst(6, 6, 7);
   // Starts one pixel before the source and hangs over its far edge.
   tk::raster::Copy(dst.view(), 2, 2, 16, 16, src.view(), -1, 1);
-  EXPECT_EQ(dst.at(2, 2), 7u);        // source column -1 does not exist
-  EXPECT_EQ(dst.at(3, 2), 1000u);     // source (0, 1)
-  EXPECT_EQ(dst.at(5, 4), 3002u);     // source (2, 3)
-  EXPECT_EQ(dst.at(5, 5), 7u);        // source row 4 does not exist
+  EXPECT_EQ(dst.at(2, 2), 7u);     // source column -1 does not exist
+  EXPECT_EQ(dst.at(3, 2), 1000u);  // source (0, 1)
+  EXPECT_EQ(dst.at(5, 4), 3002u);  // source (2, 3)
+  EXPECT_EQ(dst.at(5, 5), 7u);     // source row 4 does not exist
   EXPECT_EQ(dst.at(1, 1), 7u);
 }
 
@@ -122,7 +124,7 @@ void StretchByDivision(const View& dst, int x, int y, int w, int h, const View& 
 TEST(Stretch, EveryPixelAsItsDefinitionSays) {
   struct Case {
     int x, y, w, h, sx, sy, sw, sh;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {0, 0, 40, 40, 0, 0, 7, 7},     {3, 5, 13, 9, 0, 0, 31, 29},  {-17, -4, 57, 50, 2, 1, 19, 23},
       {10, 10, 3, 2, 0, 0, 31, 31},   {-5, 20, 64, 33, 0, 0, 1, 1}, {0, 0, 60, 60, -3, -2, 31, 31},
@@ -139,9 +141,9 @@ TEST(Stretch, EveryPixelAsItsDefinitionSays) {
     Image slow = fast;
     tk::raster::Stretch(fast.view(), c.x, c.y, c.w, c.h, src.view(), c.sx, c.sy, c.sw, c.sh);
     StretchByDivision(slow.view(), c.x, c.y, c.w, c.h, src.view(), c.sx, c.sy, c.sw, c.sh);
-    EXPECT_EQ(fast.pixels, slow.pixels) << c.x << ", " << c.y << ", " << c.w << " by " << c.h
-                                        << " from " << c.sx << ", " << c.sy << ", " << c.sw
-                                        << " by " << c.sh;
+    EXPECT_EQ(fast.pixels, slow.pixels)
+        << c.x << ", " << c.y << ", " << c.w << " by " << c.h << " from " << c.sx << ", " << c.sy
+        << ", " << c.sw << " by " << c.sh;
   }
 }
 

@@ -42,10 +42,15 @@ Ending Drive(std::u16string tail, std::vector<Input> inputs, Settings settings =
   for (std::size_t i = 0; i < inputs.size(); ++i) sys.AtYield(long(i) + 2, inputs[i]);
   sys.StopAtYield(long(inputs.size()) + 5);
   auto run = RunSaver(sys, settings, music);
-  Ending e{run.outcome, sys.Yields(), {}, run.saver->Running, sys.CursorCount(),
+  Ending e{run.outcome,
+           sys.Yields(),
+           {},
+           run.saver->Running,
+           sys.CursorCount(),
            run.saver->Timer1->Enabled() || run.saver->Timer2->Enabled()};
   const auto& calls = sys.Log().Calls();
-  auto unload = std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.op == Op::kUnload; });
+  auto unload =
+      std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.op == Op::kUnload; });
   std::vector<tk::test::Call> after(unload, calls.end());
   std::erase_if(after, [](const auto& c) { return c.op == Op::kSetPixel; });
   e.tail_of_log = Described(after);
@@ -54,8 +59,9 @@ Ending Drive(std::u16string tail, std::vector<Input> inputs, Settings settings =
 
 TEST(Input, KeysAndClicksAlwaysEnd) {
   for (std::u16string tail : {u"/s", u""}) {
-    for (Input input : {Key(), Click(Target::kForm), Click(Target::kDisplay),
-                        Click(Target::kForm, tk::kRightButton), Click(Target::kDisplay, tk::kMiddleButton)}) {
+    for (Input input :
+         {Key(), Click(Target::kForm), Click(Target::kDisplay),
+          Click(Target::kForm, tk::kRightButton), Click(Target::kDisplay, tk::kMiddleButton)}) {
       const Ending e = Drive(tail, {input});
       EXPECT_EQ(e.outcome, Outcome::kEnded);
       EXPECT_EQ(e.at_yield, 2) << "ends in the yield that delivered the input";
@@ -80,7 +86,7 @@ TEST(Input, MovementEndsOnlyWhenBothCoordinatesLeaveTheFirstPosition) {
     const char* what;
     std::vector<Input> moves;
     bool ends;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"first movement only remembered", {Move(Target::kForm, 5, 5)}, false},
       {"same x", {Move(Target::kForm, 5, 5), Move(Target::kForm, 5, 90)}, false},
@@ -117,7 +123,7 @@ TEST(CleanUp, RunsInOrderBeforeTheEnd) {
     bool cd_polling;
     std::vector<std::string> expected;
     int cursor_count;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"no music, /s", u"/s", 0, u"", true, {"Unload()", "ShowCursor(1)", "End()"}, 1},
       {"no music, no switch", u"", 0, u"", true, {"Unload()", "End()"}, 0},

@@ -112,17 +112,15 @@ TEST(SaverWindow, LoadRunsItsStepsInOrder) {
   mp3.BgmKind = 2;
   mp3.BgmFile = u"/music/a.mp3";
   Loaded w(tk::test::Config{}, mp3);
-  const auto calls = w.sys.Log().Only({Op::kFormMove, Op::kFormBackColour, Op::kPictureResize,
-                                       Op::kPictureMove, Op::kCaption, Op::kCreateEllipticRgn,
-                                       Op::kSetWindowRgn, Op::kNote, Op::kTimerEnabled,
-                                       Op::kRandomize, Op::kWindowStateNormal, Op::kSetWindowPos,
-                                       Op::kShow});
+  const auto calls = w.sys.Log().Only(
+      {Op::kFormMove, Op::kFormBackColour, Op::kPictureResize, Op::kPictureMove, Op::kCaption,
+       Op::kCreateEllipticRgn, Op::kSetWindowRgn, Op::kNote, Op::kTimerEnabled, Op::kRandomize,
+       Op::kWindowStateNormal, Op::kSetWindowPos, Op::kShow});
   // The music starts before the stars are seeded.
   const std::vector<std::string> expected = {
-      "FormMove",          "FormBackColour", "PictureResize", "PictureMove",
-      "Caption",           "Caption",        "Caption",       "CreateEllipticRgn",
-      "SetWindowRgn",      "Mp3Open",        "TimerEnabled",  "Randomize",
-      "WindowStateNormal", "SetWindowPos",   "Show"};
+      "FormMove",     "FormBackColour", "PictureResize",     "PictureMove",  "Caption",
+      "Caption",      "Caption",        "CreateEllipticRgn", "SetWindowRgn", "Mp3Open",
+      "TimerEnabled", "Randomize",      "WindowStateNormal", "SetWindowPos", "Show"};
   EXPECT_EQ(Names(calls), expected);
   // The disc's window gets the region just made, and is redrawn with it.
   const auto region = w.sys.Log().Only(Op::kSetWindowRgn).front().As<tk::test::SetWindowRgnArgs>();

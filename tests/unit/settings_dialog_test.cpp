@@ -84,9 +84,7 @@ struct Dialog {
     throw std::logic_error("no file label");
   }
 
-  Marks<3> MusicMarks() {
-    return {Chosen(420, 1140), Chosen(420, 840), Chosen(420, 1440)};
-  }
+  Marks<3> MusicMarks() { return {Chosen(420, 1140), Chosen(420, 840), Chosen(420, 1440)}; }
   Marks<2> DataMarks() { return {Chosen(5640, 780), Chosen(6480, 780)}; }
   bool Chosen(int left, int top) { return ImageAt(left, top).Picture() == "mark_chosen"; }
   bool Enabled(const tk::Text& button) { return Button(button).Label(0).Enabled(); }
@@ -216,9 +214,16 @@ TEST(SettingsDialog, LoadsInOrderAndZoomsOpenFromThePointer) {
   EXPECT_EQ(calls[0].ToString(), "DialogMove(3457, 2525)");
   EXPECT_EQ(calls[1].op, Op::kGetCursorPos);
   const tk::Rect window = d.Form().ScreenRect();
-  const DrawAnimatedRectsArgs zoom = {double(d.Form().WindowHandle()), 3, 400, 300, 400, 300,
-                                      double(window.left), double(window.top),
-                                      double(window.right), double(window.bottom)};
+  const DrawAnimatedRectsArgs zoom = {double(d.Form().WindowHandle()),
+                                      3,
+                                      400,
+                                      300,
+                                      400,
+                                      300,
+                                      double(window.left),
+                                      double(window.top),
+                                      double(window.right),
+                                      double(window.bottom)};
   EXPECT_EQ(calls[2].As<DrawAnimatedRectsArgs>(), zoom);
   EXPECT_EQ(calls[3].ToString(), "MousePointer(0)");
   EXPECT_EQ(calls[4].op, Op::kShowModal);
@@ -237,10 +242,16 @@ TEST(SettingsDialog, ZoomsClosedIntoThePointSavedAtLoad) {
     const tk::Rect window = d.Form().ScreenRect();
     const double x = pointer_known ? 400 : 0;
     const double y = pointer_known ? 300 : 0;
-    const DrawAnimatedRectsArgs closing = {double(d.Form().WindowHandle()), 3,
-                                           double(window.left), double(window.top),
-                                           double(window.right), double(window.bottom),
-                                           x, y, x, y};
+    const DrawAnimatedRectsArgs closing = {double(d.Form().WindowHandle()),
+                                           3,
+                                           double(window.left),
+                                           double(window.top),
+                                           double(window.right),
+                                           double(window.bottom),
+                                           x,
+                                           y,
+                                           x,
+                                           y};
     EXPECT_EQ(zooms[1].As<DrawAnimatedRectsArgs>(), closing);
     EXPECT_EQ(zooms[0].As<DrawAnimatedRectsArgs>().from_left, x);
   }
@@ -352,10 +363,10 @@ TEST(SettingsDialog, SaveWritesTheFourKeysInOrderThenCloses) {
   };
   EXPECT_EQ(Writes(d), expected);
   EXPECT_EQ(d.settings.BgmRepeat, 9);
-  const auto tail = orvella::testing::Names(
-      d.sys.Log().Only({Op::kDialogUnload, Op::kDrawAnimatedRects}));
-  EXPECT_EQ(tail, (std::vector<std::string>{"DrawAnimatedRects", "DialogUnload",
-                                            "DrawAnimatedRects"}));
+  const auto tail =
+      orvella::testing::Names(d.sys.Log().Only({Op::kDialogUnload, Op::kDrawAnimatedRects}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"DrawAnimatedRects", "DialogUnload", "DrawAnimatedRects"}));
 }
 
 // Enter is the default button's click and Escape the cancel button's.
@@ -388,7 +399,7 @@ TEST(SettingsDialog, SaveReadsTheRepeatTextAsANumberRoundedHalfToEven) {
   struct Case {
     const char16_t* text;
     const char16_t* written;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {u"", u" 0"},     {u"12", u" 12"}, {u"abc", u" 0"},   {u"2.5", u" 2"},
       {u"3.5", u" 4"},  {u"45", u" 45"}, {u"99999", u" 0"}, {u" 7 ", u" 7"},
@@ -446,8 +457,8 @@ TEST(SettingsDialog, AFailedSaveIsToldAndTheDialogStaysOpen) {
     const auto& box = d.sys.Dialogs().MessageBoxes()[0];
     EXPECT_EQ(box.owner, d.Form().WindowHandle());
     EXPECT_EQ(box.caption, u"Orvellaの設定");
-    EXPECT_EQ(box.text, tk::Text(u"設定を保存できませんでした。\n\n") + kIni +
-                            u"\nNo space left on device");
+    EXPECT_EQ(box.text,
+              tk::Text(u"設定を保存できませんでした。\n\n") + kIni + u"\nNo space left on device");
     EXPECT_EQ(box.type, 0x30u) << "MB_OK | MB_ICONEXCLAMATION";
   }
 }
@@ -583,8 +594,8 @@ TEST(SettingsDialog, TheProgramEndsOnceTheDialogHasClosed) {
   sys.StopAtYield(5);
   EXPECT_EQ(orvella::testing::RunProgram(sys, music), orvella::testing::Outcome::kEnded);
   EXPECT_EQ(sys.PrivateProfile().Writes().size(), 4u);
-  const auto tail = orvella::testing::Names(
-      sys.Log().Only({Op::kShowModal, Op::kDialogUnload, Op::kEnd}));
+  const auto tail =
+      orvella::testing::Names(sys.Log().Only({Op::kShowModal, Op::kDialogUnload, Op::kEnd}));
   EXPECT_EQ(tail, (std::vector<std::string>{"ShowModal", "DialogUnload", "End"}));
   EXPECT_EQ(sys.FindWindow(u"Orvellaの設定"), 0) << "the window is gone";
 }

@@ -78,7 +78,7 @@ TEST_F(SettingsStoreTest, NumbersAreReadInDecimalAndRoundedDown) {
   struct Case {
     std::optional<std::string> text;  // nothing: no such key
     num::Integer data_mode;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {std::nullopt, 1}, {"", 1},          {" 1", 1},         {"1", 1},
       {"0", 0},          {"7", 7},         {"+3", 3},         {"-1", -1},
@@ -268,7 +268,7 @@ TEST(SettingsStore, FolderOfPathEndsBeforeTheLastSeparator) {
   struct Case {
     Text path;
     Text folder;
-  // clang-format off
+    // clang-format off
   } cases[] = {
 #ifdef _WIN32
       {u"C:\\Music\\a.mp3", u"C:\\Music"}, {u"C:\\a.mp3", u"C:"},
@@ -370,4 +370,4 @@ TEST(SettingsStore, AllFourKeysReadBackAsWrittenInUtf8AndShiftJis) {
 
 }  // namespace
 }  // namespace orvella
-  // clang-format on
+   // clang-format on

@@ -30,11 +30,11 @@ TEST(SpaceParade, GalaxyZoomMatchesTheWorkedValues) {
     std::size_t index;
     int x, y, w, h;
   } rows[] = {
-      {0, 364, 364, 1, 1},       // LoopI 1
-      {99, 284, 309, 159, 110},  // LoopI 199
-      {199, 204, 254, 319, 220}, // LoopI 399
-      {200, 204, 253, 320, 221}, // zoom out from LoopI 400
-      {299, 362, 363, 3, 2},     // LoopI 4
+      {0, 364, 364, 1, 1},        // LoopI 1
+      {99, 284, 309, 159, 110},   // LoopI 199
+      {199, 204, 254, 319, 220},  // LoopI 399
+      {200, 204, 253, 320, 221},  // zoom out from LoopI 400
+      {299, 362, 363, 3, 2},      // LoopI 4
   };
   for (const Row& r : rows) {
     const auto& c = zoom[r.index];
@@ -59,8 +59,8 @@ TEST(SpaceParade, FlightsMatchTheWorkedValues) {
   SceneFixture f;
   f.sys.Log().Ignore({Op::kFillBox});
   orvella::SpaceParade(f.s());
-  const auto pluto = Flight(f, 8);    // 300 pixels: the full 100 frames
-  const auto uranus = Flight(f, 6);   // 280 pixels: 94 frames
+  const auto pluto = Flight(f, 8);   // 300 pixels: the full 100 frames
+  const auto uranus = Flight(f, 6);  // 280 pixels: 94 frames
   ASSERT_EQ(pluto.size(), 100u);
   ASSERT_EQ(uranus.size(), 94u);
   using A = std::array<double, 4>;
@@ -136,13 +136,16 @@ TEST(SpaceParade, PhasesInOrderAndTwoThousandSixtyFourFrames) {
   Steps shape = Joined({{"Caption", "Caption", "Caption"}, Repeated(300, frame), {"Randomize"}});
   for (int flight_frames : {100, 94, 94, 100, 94, 94, 94, 94}) {  // planets 8 down to 1
     const bool cut_short = flight_frames < 100;
-    shape = Joined({shape, {"Caption"}, Repeated(flight_frames - cut_short, frame),
-                    cut_short ? Steps{"Refresh", "DoEvents"} : Steps{}, {"Caption"},
+    shape = Joined({shape,
+                    {"Caption"},
+                    Repeated(flight_frames - cut_short, frame),
+                    cut_short ? Steps{"Refresh", "DoEvents"} : Steps{},
+                    {"Caption"},
                     Repeated(100, frame)});
   }
   shape = Joined({shape, Repeated(200, frame)});
-  EXPECT_EQ(Names(f.sys.Log().Only({Op::kCaption, Op::kRandomize, Op::kRefresh, Op::kDoEvents,
-                                    Op::kSleep})),
+  EXPECT_EQ(Names(f.sys.Log().Only(
+                {Op::kCaption, Op::kRandomize, Op::kRefresh, Op::kDoEvents, Op::kSleep})),
             shape);
 }
 

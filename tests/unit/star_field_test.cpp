@@ -66,7 +66,7 @@ TEST(StarField, OffTheSquareIsReplacedAndProjectedAgain) {
     std::vector<float> random;  // the numbers every reset of the step draws
     std::array<int, 3> star;    // x, y and depth after the step
     std::array<int, 2> drawn;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       // Depth 2: pixel (814, -86) is off the square. The new position comes
       // from 0.75 and 0.25, a random depth from 0.5.
@@ -88,7 +88,8 @@ TEST(StarField, OffTheSquareIsReplacedAndProjectedAgain) {
     f.sys.Log().Keep({Op::kRnd});
     for (float r : c.random) f.sys.QueueRandom({r});
     orvella::StarFieldStep(f.s, c.mode);
-    EXPECT_EQ((std::array<int, 3>{int(f.s.StarX[1]), int(f.s.StarY[1]), int(f.s.StarZ[1])}), c.star);
+    EXPECT_EQ((std::array<int, 3>{int(f.s.StarX[1]), int(f.s.StarY[1]), int(f.s.StarZ[1])}),
+              c.star);
     EXPECT_EQ(f.Drawn()[0], c.drawn[0]);
     EXPECT_EQ(f.Drawn()[1], c.drawn[1]);
     EXPECT_EQ(f.sys.Log().Count(Op::kRnd), c.random.size()) << "one reset's numbers each, no more";
@@ -129,7 +130,7 @@ TEST(StarField, DepthZeroKeepsTheOldPixelAndDrawsItWhite) {
 
 TEST(StarField, OddDiscRoundsTheCentreToEven) {
   Field f(727);
-  f.Place(0, 100, 100);  // floor 0 and floor 1
+  f.Place(0, 100, 100);                       // floor 0 and floor 1
   orvella::StarFieldStep(f.s, kStarsRecede);  // depth 106: 0 and 0.94
   EXPECT_EQ(f.Drawn()[0], 364);               // round(363.5)
   f.Place(0, 106, 100);                       // 1 at depth 106

@@ -34,9 +34,8 @@ Started Start(const std::u16string& tail, std::vector<tk::Text> other_windows = 
   for (const auto& c : sys.Log().Only(Op::kShowCursor)) {
     hides += c.As<tk::test::ShowCursorArgs>().show == 0;
   }
-  return {outcome, sys.LastForm() && sys.LastForm()->Shown(),
-          sys.Log().Count(Op::kShowModal) == 1, hides,
-          sys.Log().Count(Op::kFindWindow)};
+  return {outcome, sys.LastForm() && sys.LastForm()->Shown(), sys.Log().Count(Op::kShowModal) == 1,
+          hides, sys.Log().Count(Op::kFindWindow)};
 }
 
 Mode ModeOf(const Started& run) {
@@ -51,7 +50,7 @@ TEST(CommandLine, TheSecondCharacterSelectsTheMode) {
   struct Case {
     std::u16string tail;
     Mode mode;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {u"/s", Mode::kSaverCursorHidden},     {u"/S", Mode::kSaverCursorHidden},
       {u"-s", Mode::kSaverCursorHidden},     {u"/s:1234", Mode::kSaverCursorHidden},
@@ -138,7 +137,8 @@ TEST(StartUp, ReadsTheSettingsInEveryModeButThePreview) {
     RecordingMusic music(sys);
     sys.StopAtYield(1);
     RunProgram(sys, music);
-    EXPECT_EQ(sys.PrivateProfile().Reads() > 0, c.reads) << std::string(c.tail.begin(), c.tail.end());
+    EXPECT_EQ(sys.PrivateProfile().Reads() > 0, c.reads)
+        << std::string(c.tail.begin(), c.tail.end());
   }
 }
 

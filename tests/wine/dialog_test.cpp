@@ -31,8 +31,7 @@ const std::string kRepeatKey = "BGM\xD8\xCB\xDF\xB0\xC4";
 const std::string kFileKey = "BGM\xCC\xA7\xB2\xD9";
 
 // Music CD, track 7 repeated; the data lines on (the default).
-const std::string kMusicCdIni =
-    "[Section]\r\n" + kKindKey + "= 1\r\n" + kRepeatKey + "= 7\r\n";
+const std::string kMusicCdIni = "[Section]\r\n" + kKindKey + "= 1\r\n" + kRepeatKey + "= 7\r\n";
 
 constexpr milliseconds kClickSettles{300};
 constexpr milliseconds kChooserCloses{1500};
@@ -46,11 +45,11 @@ struct TwipsPlace {
 };
 
 constexpr int kTwipsPerPixel = 15;
-constexpr TwipsPlace kDataOff{5880, 780, 330, 195};  // the "なし" of the data choice
-constexpr TwipsPlace kMusicFile{660, 1440, 900, 195};  // "MP3、WAV"
+constexpr TwipsPlace kDataOff{5880, 780, 330, 195};      // the "なし" of the data choice
+constexpr TwipsPlace kMusicFile{660, 1440, 900, 195};    // "MP3、WAV"
 constexpr TwipsPlace kChooseFile{1680, 1380, 555, 315};  // "..."
-constexpr TwipsPlace kSave{6660, 2580, 1215, 375};   // "設定"
-constexpr TwipsPlace kCancel{6660, 3000, 1215, 375};  // "ｷｬﾝｾﾙ"
+constexpr TwipsPlace kSave{6660, 2580, 1215, 375};       // "設定"
+constexpr TwipsPlace kCancel{6660, 3000, 1215, 375};     // "ｷｬﾝｾﾙ"
 constexpr TwipsPlace kRepeat{1680, 780, 615, 300};
 // Pixels of a single-line label: 195 twips.
 constexpr int kLabelRows = 13;
@@ -300,8 +299,8 @@ TEST_F(WineDialog, WithoutAFileBesideTheProgramSaveWritesTheUsersOwn) {
   ASSERT_TRUE(moved.has_value()) << again->output;
   const std::optional<QImage> shot = Shot();
   ASSERT_TRUE(shot);
-  EXPECT_TRUE(Shows(*shot, *moved, {"the chosen mark at なし of the data", 382, 58,
-                                    QColor(36, 96, 224)}));
+  EXPECT_TRUE(
+      Shows(*shot, *moved, {"the chosen mark at なし of the data", 382, 58, QColor(36, 96, 224)}));
   EXPECT_EQ(RunHelper("dialog_probe", {"close"}).exit_code, 0);
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
 }
@@ -382,9 +381,9 @@ TEST_P(WineDialogEnd, EndsTheProgramWritingOnlyOnSave) {
     EXPECT_EQ(Contents(ini), kMusicCdIni);
     return;
   }
-  EXPECT_EQ(SettingsLines(ini), (std::vector<std::string>{"[Section]", kKindKey + "=1",
-                                                          kRepeatKey + "=7", kDataKey + "=0",
-                                                          kFileKey + "="}));
+  EXPECT_EQ(SettingsLines(ini),
+            (std::vector<std::string>{"[Section]", kKindKey + "=1", kRepeatKey + "=7",
+                                      kDataKey + "=0", kFileKey + "="}));
 }
 
 const EndCase kEndCases[] = {
@@ -404,9 +403,9 @@ struct LabelLine {
   TwipsPlace place;
 };
 const LabelLine kOneLineLabels[] = {
-    {"音楽CD", {660, 840, 645, 195}},       {"なし", {660, 1140, 330, 195}},
-    {"MP3、WAV", {660, 1440, 900, 195}},    {"曲目をﾘﾋﾟｰﾄ", {2340, 840, 990, 195}},
-    {"なし", {5880, 780, 330, 195}},        {"あり", {6720, 780, 330, 195}},
+    {"音楽CD", {660, 840, 645, 195}},    {"なし", {660, 1140, 330, 195}},
+    {"MP3、WAV", {660, 1440, 900, 195}}, {"曲目をﾘﾋﾟｰﾄ", {2340, 840, 990, 195}},
+    {"なし", {5880, 780, 330, 195}},     {"あり", {6720, 780, 330, 195}},
 };
 
 bool Ink(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
@@ -459,8 +458,8 @@ TEST_F(WineDialog, ShowsEachOneLineLabelWhole) {
   });
   ASSERT_TRUE(shot.has_value());
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    EXPECT_TRUE(whole(*shot, i)) << texts[i] << ": ink " << InkWidth(*shot, *origin,
-                                                                     kOneLineLabels[i], extents[i])
+    EXPECT_TRUE(whole(*shot, i)) << texts[i] << ": ink "
+                                 << InkWidth(*shot, *origin, kOneLineLabels[i], extents[i])
                                  << " pixels wide of the text's " << extents[i];
   }
   ASSERT_TRUE(ClickOn(Display(), *origin, kCancel));
@@ -498,9 +497,9 @@ class WineDialogTab : public WineDialog, public testing::WithParamInterface<TabC
     }
     // Wine's combo box keeps its text selected once the focus has left it.
     const e2e::Point field = TopLeftOf(origin, kRepeat);
-    if (focused.empty() && e2e::Count(*shot, QRect(field.x, field.y,
-                                                   kRepeat.width / kTwipsPerPixel,
-                                                   kRepeat.height / kTwipsPerPixel),
+    if (focused.empty() && e2e::Count(*shot,
+                                      QRect(field.x, field.y, kRepeat.width / kTwipsPerPixel,
+                                            kRepeat.height / kTwipsPerPixel),
                                       Highlight) > 10) {
       focused.push_back("repeat");
     }
@@ -520,8 +519,8 @@ TEST_P(WineDialogTab, MovesTheFocusThroughTheControlsInOrder) {
     const fs::path music = fs::path(ORVELLA_E2E_OUTPUT) / (TestName() + ".music");
     fs::create_directories(music);
     std::ofstream(music / "a.mp3") << "x";
-    ini = "[Section]\r\n" + kKindKey + "= 2\r\n" + kFileKey + "=" +
-          WindowsPath(music / "a.mp3") + "\r\n";
+    ini = "[Section]\r\n" + kKindKey + "= 2\r\n" + kFileKey + "=" + WindowsPath(music / "a.mp3") +
+          "\r\n";
   }
   const std::optional<HelperRun> probe = StartDialog({"/c"}, ini);
   ASSERT_TRUE(probe.has_value());

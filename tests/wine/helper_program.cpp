@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/process.h"
 #include "program.h"
+#include "tests/support/process.h"
 #include "wine_session.h"
 
 namespace wine {

@@ -40,9 +40,10 @@ std::string WindowsPath(const fs::path& path) {
 // `seconds` of 440 Hz; an MP3 is encoded by lame from sox's WAV, a WAV is
 // mono at half the output's rate, for Wine to convert.
 fs::path MakeTone(const fs::path& file, double seconds = 1) {
-  const std::string make = file.extension() == ".mp3"
-                               ? "sox -n -r 44100 -c 2 -t wav - synth \"$2\" sine 440 | lame --quiet - \"$1\""
-                               : "sox -n -r 22050 -c 1 \"$1\" synth \"$2\" sine 440";
+  const std::string make =
+      file.extension() == ".mp3"
+          ? "sox -n -r 44100 -c 2 -t wav - synth \"$2\" sine 440 | lame --quiet - \"$1\""
+          : "sox -n -r 22050 -c 1 \"$1\" synth \"$2\" sine 440";
   e2e::RunTool({"bash", "-c", make, "tone", file.string(), std::to_string(seconds)}, {}, kToolEnds);
   EXPECT_TRUE(fs::exists(file)) << "no " << file << " (sox and lame: bash scripts/deps.sh test)";
   return file;
@@ -74,7 +75,9 @@ class WineMusic : public WineTest {
     EXPECT_LT(Recorded().Last(kListen).loudness, kSilent);
   }
 
-  fs::path NewFolder(const std::string& name) { return WineSession::Current()->NewFolder(TestName() + name); }
+  fs::path NewFolder(const std::string& name) {
+    return WineSession::Current()->NewFolder(TestName() + name);
+  }
 
   // The probe's output lines, its error output among them.
   std::vector<std::string> Probe(const std::vector<std::string>& args) {
@@ -108,7 +111,8 @@ void ExpectTone(const sound::Heard& heard, double at) {
 TEST_F(WineMusic, AnMp3PlaysEndsAndStartsAgain) {
   const std::string song = WindowsPath(MakeTone(NewFolder(" 音楽 の 棚") / "曲.mp3", 2));
   const std::vector<std::string> lines = Probe({"mp3", song});
-  EXPECT_TRUE(Has(lines, "open \"" + song + "\" type MPEGVideo Alias MP3Play [0] -> 0")) << Joined(lines);
+  EXPECT_TRUE(Has(lines, "open \"" + song + "\" type MPEGVideo Alias MP3Play [0] -> 0"))
+      << Joined(lines);
   EXPECT_TRUE(Has(lines, "play MP3Play [0] -> 0")) << Joined(lines);
   EXPECT_TRUE(Has(lines, "status MP3Play mode [30] -> 0 \"playing\"")) << Joined(lines);
   EXPECT_TRUE(Has(lines, "= playing")) << Joined(lines);
@@ -128,11 +132,12 @@ TEST_F(WineMusic, AnMp3PlaysEndsAndStartsAgain) {
 TEST_F(WineMusic, AWavLoopsThroughPlaySoundUntilStopped) {
   const std::string loop = WindowsPath(MakeTone(NewFolder(" sounds") / "loop.wav", 0.4));
   const std::vector<std::string> lines = Probe({"wav", loop});
-  const std::vector<std::string> wanted = {"waveOutGetNumDevs -> ", "PlaySound(" + loop + ", 9) -> 1",
-                                           "PlaySound(null, 0) -> 1"};
+  const std::vector<std::string> wanted = {
+      "waveOutGetNumDevs -> ", "PlaySound(" + loop + ", 9) -> 1", "PlaySound(null, 0) -> 1"};
   auto at = lines.begin();
   for (const std::string& line : wanted) {
-    at = std::find_if(at, lines.end(), [&line](const std::string& l) { return l.starts_with(line); });
+    at = std::find_if(at, lines.end(),
+                      [&line](const std::string& l) { return l.starts_with(line); });
     EXPECT_NE(at, lines.end()) << "no " << line << " in order in\n" << Joined(lines);
   }
   EXPECT_FALSE(Has(lines, "waveOutGetNumDevs -> 0")) << Joined(lines);
@@ -152,7 +157,8 @@ TEST_F(WineMusic, WithoutACdDriveThePollEndsQuietly) {
   });
   EXPECT_NE(error, lines.end()) << Joined(lines);
   EXPECT_TRUE(Has(lines, "= not polling")) << Joined(lines);
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("play "); }),
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.starts_with("play "); }),
             0);
 }
 
@@ -192,7 +198,8 @@ TEST_P(WineSaverMusic, RunsOnAndEndsOnAKey) {
   std::string ini = "[Section]\r\nBGM\x8B\xE6\x95\xAA= " + std::string(GetParam().kind) + "\r\n";
   if (*GetParam().file) {
     const fs::path folder = NewFolder(" music");
-    const fs::path file = GetParam().made ? MakeTone(folder / GetParam().file, 3) : folder / GetParam().file;
+    const fs::path file =
+        GetParam().made ? MakeTone(folder / GetParam().file, 3) : folder / GetParam().file;
     ini += "BGM\xCC\xA7\xB2\xD9=" + WindowsPath(file) + "\r\n";
   }
   e2e::Process& saver = StartSaver({"/s"}, ini);
@@ -208,13 +215,12 @@ TEST_P(WineSaverMusic, RunsOnAndEndsOnAKey) {
   ExpectSilenceAfterwards();
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WineSaverMusic,
-                         testing::Values(Music{"Mp3", "2", "song.mp3", true},
-                                         Music{"Wav", "2", "loop.wav", true},
-                                         Music{"MissingMp3", "2", "gone.mp3", false},
-                                         Music{"MissingWav", "2", "gone.wav", false},
-                                         Music{"Cd", "1", "", false}),
-                         [](const testing::TestParamInfo<Music>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WineSaverMusic,
+    testing::Values(Music{"Mp3", "2", "song.mp3", true}, Music{"Wav", "2", "loop.wav", true},
+                    Music{"MissingMp3", "2", "gone.mp3", false},
+                    Music{"MissingWav", "2", "gone.wav", false}, Music{"Cd", "1", "", false}),
+    [](const testing::TestParamInfo<Music>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wine

@@ -76,8 +76,8 @@ class WinePresentation : public WineTest {
 
 TEST_F(WinePresentation, StarsKeepMovingAndThePlanetIsDrawnWhole) {
   const std::optional<QImage> planet = ShotWhen(kPlanetShown, PlanetShown);
-  ASSERT_TRUE(planet && PlanetShown(*planet))
-      << "no planet in the middle of the disc: " << (planet ? Count(*planet, kDiscMiddle, Lit) : -1);
+  ASSERT_TRUE(planet && PlanetShown(*planet)) << "no planet in the middle of the disc: "
+                                              << (planet ? Count(*planet, kDiscMiddle, Lit) : -1);
   // The planet's picture has no holes: its middle is lit all over.
   EXPECT_TRUE(Lit(planet->pixelColor(kDiscCentre.x, kDiscCentre.y)))
       << Describe(*planet, kDiscCentre);

@@ -20,12 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using tk::Text;
-using wine_helpers::ToHex;
 using tk::posix::CodePage;
 using tk::posix::PosixProfile;
 using tk::posix::testing::kWindowsCodePage;
 using tk::posix::testing::ReadCase;
 using tk::posix::testing::WriteCase;
+using wine_helpers::ToHex;
 
 constexpr milliseconds kHelperTimeout{60000};
 constexpr char kMissing[] = "missing";
@@ -66,14 +66,13 @@ class WineProfile : public WineTest {
   // takes a while.
   std::vector<std::string> WindowsReads(const fs::path& folder, const std::vector<Get>& gets) {
     const fs::path out = folder / "values.txt";
-    std::vector<std::string> argv{"wine", std::string(ORVELLA_WINE_HELPERS) + "/profile_strings.exe",
-                                  WindowsPath(out)};
+    std::vector<std::string> argv{
+        "wine", std::string(ORVELLA_WINE_HELPERS) + "/profile_strings.exe", WindowsPath(out)};
     for (const Get& get : gets) {
       argv.insert(argv.end(), {"get", WindowsPath(get.file), ToHex(Encoded(get.section)),
                                ToHex(Encoded(get.key))});
     }
-    e2e::Process helper(argv, WineSession::Current()->Env(),
-                        e2e::OutputPath(TestName() + ".log"));
+    e2e::Process helper(argv, WineSession::Current()->Env(), e2e::OutputPath(TestName() + ".log"));
     EXPECT_EQ(helper.WaitFor(kHelperTimeout), 0) << "profile_strings.exe did not run";
     std::ifstream in(out);
     std::vector<std::string> lines;

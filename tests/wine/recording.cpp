@@ -31,13 +31,12 @@ Recording::Recording(const SoundServer& server, const std::string& path,
   // A short latency, so that what was played is in the file a moment later;
   // ended with the test program however that ends.
   parec_ = std::make_unique<e2e::Process>(
-      std::vector<std::string>{"setpriv", "--pdeathsig", "KILL", "parec", "--raw",
-                               "--format=s16le", "--rate=" + std::to_string(kRate),
-                               "--channels=2", "--latency-msec=20", "-d", SoundServer::Monitor(),
-                               path_},
+      std::vector<std::string>{"setpriv", "--pdeathsig", "KILL", "parec", "--raw", "--format=s16le",
+                               "--rate=" + std::to_string(kRate), "--channels=2",
+                               "--latency-msec=20", "-d", SoundServer::Monitor(), path_},
       server.ClientEnv(), log_path);
-  const bool writes = e2e::WaitUntil(kRecorderWrites,
-                                     [this] { return Frames() > 0 || !parec_->Running(); });
+  const bool writes =
+      e2e::WaitUntil(kRecorderWrites, [this] { return Frames() > 0 || !parec_->Running(); });
   started_ = writes && parec_->Running();
 }
 

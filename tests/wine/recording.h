@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/process.h"
 #include "sound_server.h"
+#include "tests/support/process.h"
 #include "toolkit/mci/tests/sound_files.h"
 
 namespace wine {

@@ -56,9 +56,9 @@ TEST_F(WineSaver, ShowsTheRoundBlackDiscOnTheDarkGreyScreen) {
   ASSERT_EQ(shot.size(), QSize(1024, 768));
   // The screen's corners, the corners of the disc's square, beside the disc,
   // just outside its circle, and the first pixels beyond its left and top.
-  std::vector<Point> grey{{0, 0},    {1023, 0},   {0, 767},    {1023, 767}, {150, 22},
-                          {872, 22}, {150, 744},  {872, 744},  {100, 400},  {1000, 400},
-                          {147, 384}, {512, 19}, {876, 384}, {512, 748}};
+  std::vector<Point> grey{{0, 0},     {1023, 0},  {0, 767},   {1023, 767}, {150, 22},
+                          {872, 22},  {150, 744}, {872, 744}, {100, 400},  {1000, 400},
+                          {147, 384}, {512, 19},  {876, 384}, {512, 748}};
   for (Point p : Ring(368)) grey.push_back(p);
   for (Point p : grey) EXPECT_TRUE(IsBackground(shot, p)) << Describe(shot, p);
   // The disc's left and top edges are its box's, at 148 and 20; Windows
@@ -88,18 +88,16 @@ TEST_F(WineSaver, NameComesInYellowAfterTheFirstFramesAndThenTheTickerCrawls) {
   ASSERT_FALSE(first.isNull());
   EXPECT_EQ(Count(first, kNameBand, Yellow), 0) << "a name before the first frames were over";
 
-  const auto named = ShotWhen(kNameAppears, [](const QImage& s) {
-    return Count(s, kNameBand, Yellow) > 20;
-  });
+  const auto named =
+      ShotWhen(kNameAppears, [](const QImage& s) { return Count(s, kNameBand, Yellow) > 20; });
   ASSERT_TRUE(named && Count(*named, kNameBand, Yellow) > 20) << "no yellow name caption";
   // The label is at the left edge; its first letter's ink a pixel or two in.
   const std::optional<int> name_left = LeftmostColumn(*named, kNameBand, Yellow);
   ASSERT_TRUE(name_left.has_value());
   EXPECT_LE(*name_left, 2);
 
-  const auto ticking = ShotWhen(kTickerAppears, [](const QImage& s) {
-    return Count(s, kTickerBand, White) > 20;
-  });
+  const auto ticking =
+      ShotWhen(kTickerAppears, [](const QImage& s) { return Count(s, kTickerBand, White) > 20; });
   ASSERT_TRUE(ticking && Count(*ticking, kTickerBand, White) > 20) << "no ticker at the top";
   // How far the ticker crawls in a known time.
   e2e::SleepFor(milliseconds(500));

@@ -25,14 +25,12 @@ TEST_F(WineSettings, DataModeZeroInAShiftJisFileShowsNoTicker) {
   e2e::Process& saver = StartSaver({"/s"}, kDataOffInShiftJis);
   ASSERT_TRUE(saver.Started());
   ASSERT_TRUE(e2e::WaitForSaverWindow(Display(), saver)) << "no visible window titled Orvella_Main";
-  const auto named = ShotWhen(kNameAppears, [](const QImage& s) {
-    return Count(s, kNameBand, Yellow) > 20;
-  });
+  const auto named =
+      ShotWhen(kNameAppears, [](const QImage& s) { return Count(s, kNameBand, Yellow) > 20; });
   ASSERT_TRUE(named && Count(*named, kNameBand, Yellow) > 20) << "no yellow name caption";
 
-  const auto ticking = ShotWhen(kTickerWouldShow, [](const QImage& s) {
-    return Count(s, kTickerBand, White) > 0;
-  });
+  const auto ticking =
+      ShotWhen(kTickerWouldShow, [](const QImage& s) { return Count(s, kTickerBand, White) > 0; });
   ASSERT_TRUE(ticking.has_value());
   EXPECT_EQ(Count(*ticking, kTickerBand, White), 0) << "a ticker with the fact lines off";
   EXPECT_TRUE(saver.Running());

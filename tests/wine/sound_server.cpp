@@ -30,18 +30,18 @@ SoundServer::SoundServer(const fs::path& folder, const std::string& log_path)
   daemon_ = std::make_unique<e2e::Process>(
       std::vector<std::string>{
           "setpriv", "--pdeathsig", "KILL", "pulseaudio", "--daemonize=no", "--system=no",
-          "--exit-idle-time=-1", "-n", "--use-pid-file=no", "--realtime=no",
-          "--high-priority=no", "--no-cpu-limit=yes", "--disable-shm=yes", "--log-target=stderr",
+          "--exit-idle-time=-1", "-n", "--use-pid-file=no", "--realtime=no", "--high-priority=no",
+          "--no-cpu-limit=yes", "--disable-shm=yes", "--log-target=stderr",
           std::string("--load=module-null-sink sink_name=") + kSink,
           "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_.string()},
-      e2e::EnvOverrides{"HOME=" + (folder / "home").string(),
-                        "XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
-                        "XDG_CONFIG_HOME=" + (folder / "config").string(), "DISPLAY",
-                        "DBUS_SESSION_BUS_ADDRESS"},
+      e2e::EnvOverrides{
+          "HOME=" + (folder / "home").string(), "XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
+          "XDG_CONFIG_HOME=" + (folder / "config").string(), "DISPLAY", "DBUS_SESSION_BUS_ADDRESS"},
       log_path);
-  const bool answers = e2e::WaitUntil(kServerAnswers, [this] {
-    return fs::exists(socket_) || !daemon_->Running();
-  }) && daemon_->Running();
+  const bool answers =
+      e2e::WaitUntil(kServerAnswers,
+                     [this] { return fs::exists(socket_) || !daemon_->Running(); }) &&
+      daemon_->Running();
   if (!answers) problem_ = "pulseaudio did not start; see " + log_path;
 }
 

@@ -30,8 +30,7 @@ bool OnPath(const std::string& program) {
 
 std::string MissingWineTools() {
   std::string missing = e2e::MissingTools();
-  for (const char* tool :
-       {"wine", "wineboot", "wineserver", "localedef", "pulseaudio", "parec"}) {
+  for (const char* tool : {"wine", "wineboot", "wineserver", "localedef", "pulseaudio", "parec"}) {
     if (!OnPath(tool)) missing += (missing.empty() ? "" : ", ") + std::string(tool);
   }
   return missing;
@@ -98,8 +97,7 @@ std::string WineSession::Prepare() {
   if (!mkdtemp(folder.data())) return "could not make a temporary folder";
   root_ = folder;
   fs::create_directories(root_ / "home");
-  sound_ = std::make_unique<SoundServer>(root_ / "sound",
-                                         e2e::OutputPath("wine.pulseaudio.log"));
+  sound_ = std::make_unique<SoundServer>(root_ / "sound", e2e::OutputPath("wine.pulseaudio.log"));
   if (!sound_->Problem().empty()) return sound_->Problem();
   // One recorder for the whole session. One for each test put its second or
   // two of start-up between the last test's Wine program and the next
@@ -151,8 +149,8 @@ std::string WineSession::BootPrefix() {
        "/t", "REG_SZ", "/d", "IPAPGothic", "/f"},
       // Only the session's sound server, never ALSA's devices of the machine
       // should it not answer.
-      {"wine", "reg", "add", R"(HKCU\Software\Wine\Drivers)", "/v", "Audio", "/t", "REG_SZ",
-       "/d", "pulse", "/f"},
+      {"wine", "reg", "add", R"(HKCU\Software\Wine\Drivers)", "/v", "Audio", "/t", "REG_SZ", "/d",
+       "pulse", "/f"},
       // A program that crashes ends instead of waiting behind a dialog.
       {"wine", "reg", "add", R"(HKCU\Software\Wine\WineDbg)", "/v", "ShowCrashDialog", "/t",
        "REG_DWORD", "/d", "0", "/f"},

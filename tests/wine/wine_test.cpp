@@ -42,7 +42,8 @@ void WineTest::SetUp() {
   ASSERT_NE(session, nullptr);
   if (!session->Problem().empty()) {
     if (session->ToolsMissing() && !InCi()) {
-      GTEST_SKIP() << session->Problem() << " (bash scripts/deps.sh test; bash scripts/deps.sh windows)";
+      GTEST_SKIP() << session->Problem()
+                   << " (bash scripts/deps.sh test; bash scripts/deps.sh windows)";
     }
     FAIL() << "no Wine session: " << session->Problem();
   }
@@ -84,8 +85,8 @@ e2e::Process& WineTest::StartSaver(const std::vector<std::string>& args, const s
   // The log is this run's alone: a process appends to it.
   const std::string log = SaverLog(savers_.size());
   fs::remove(log);
-  savers_.push_back(std::make_unique<e2e::Process>(
-      argv, WithChanges(WineSession::Current()->Env(), env), log));
+  savers_.push_back(
+      std::make_unique<e2e::Process>(argv, WithChanges(WineSession::Current()->Env(), env), log));
   return *savers_.back();
 }
 

@@ -90,7 +90,8 @@ std::optional<HackStart> HackStartOf(int argc, const char* const* argv,
     // What the host cannot have meant: the show would not be what was asked.
     if (!TakesValue(name)) return Refused("unrecognised option: " + argument, true);
     const bool display = name == "display";
-    if (i + 1 == argc) return Refused(argument + (display ? " needs a display" : " needs a window id"));
+    if (i + 1 == argc)
+      return Refused(argument + (display ? " needs a display" : " needs a window id"));
     const std::string value = argv[++i];
     if (display) {
       start.display = value;

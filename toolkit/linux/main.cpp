@@ -26,8 +26,7 @@ namespace {
 // A hack's command line decides the planet facts for its run, and only the
 // first hack of a display plays the music: the others show the show in
 // silence, and the music ends with the one that plays it.
-std::vector<tk::qt::ProfileOverride> HackSettings(const tk::qt::HackStart& hack,
-                                                  bool plays_music) {
+std::vector<tk::qt::ProfileOverride> HackSettings(const tk::qt::HackStart& hack, bool plays_music) {
   std::vector<tk::qt::ProfileOverride> overrides;
   if (hack.facts) {
     overrides.push_back({orvella::kSettingsSection, orvella::kDataModeKey,

@@ -25,8 +25,7 @@ class CdDevice final : public Device {
   Reply Status(Words& words) override;
   Reply Set(Words& words) override;
 
-  CdDevice(AudioOutput& output, Worker& worker, CdioHandle cdio,
-           std::optional<DiscLayout> disc);
+  CdDevice(AudioOutput& output, Worker& worker, CdioHandle cdio, std::optional<DiscLayout> disc);
 
  private:
   std::string Mode() const;

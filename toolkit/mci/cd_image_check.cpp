@@ -70,7 +70,8 @@ bool MayOpenCdSource(const std::string& name) {
   if (fs::is_fifo(status) || fs::is_socket(status) || fs::is_directory(status)) return false;
   if (!IsImageName(path)) return true;
   if (!RegularOrMissing(path)) return false;
-  return SheetMayBeOpened(EndsWith(path, u".cue") ? path : fs::path(path).replace_extension(".cue"));
+  return SheetMayBeOpened(EndsWith(path, u".cue") ? path
+                                                  : fs::path(path).replace_extension(".cue"));
 }
 
 }  // namespace tk::mci

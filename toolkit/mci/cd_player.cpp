@@ -71,7 +71,8 @@ void CdPlayer::Start(unsigned asked) {
   begun_ = asked;
   feed_.Begin(output ? static_cast<std::int64_t>(to_ - from_) * kFramesPerSector : 0);
   if (!output) return;
-  reader_ = std::jthread([this, from = from_, to = to_](std::stop_token stop) { Read(stop, from, to); });
+  reader_ =
+      std::jthread([this, from = from_, to = to_](std::stop_token stop) { Read(stop, from, to); });
   reading_ = reader_.get_stop_source();
 }
 

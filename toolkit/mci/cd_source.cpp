@@ -45,7 +45,8 @@ std::optional<DiscLayout> ReadLayout(CdIo_t* cdio) {
     disc.starts.push_back(cd.cdio_get_track_lsn(cdio, static_cast<track_t>(track)));
   }
   disc.lead_out = cd.cdio_get_track_lsn(cdio, CDIO_CDROM_LEADOUT_TRACK);
-  const bool readable = std::ranges::none_of(disc.starts, [](lsn_t s) { return s == CDIO_INVALID_LSN; });
+  const bool readable =
+      std::ranges::none_of(disc.starts, [](lsn_t s) { return s == CDIO_INVALID_LSN; });
   if (!readable || disc.lead_out == CDIO_INVALID_LSN) return std::nullopt;
   return disc;
 }

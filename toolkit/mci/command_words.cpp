@@ -55,8 +55,8 @@ std::optional<Text> Words::TakeValue() {
   return words_[next_++];
 }
 
-KeywordValues TakeKeywordValues(Words& words, std::u16string_view first,
-                                std::u16string_view second, std::int32_t missing_code) {
+KeywordValues TakeKeywordValues(Words& words, std::u16string_view first, std::u16string_view second,
+                                std::int32_t missing_code) {
   KeywordValues values{kOk, std::nullopt, std::nullopt};
   while (!words.Empty()) {
     std::optional<Text>* value = words.Take(first)    ? &values.first

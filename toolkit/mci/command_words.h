@@ -47,8 +47,8 @@ struct KeywordValues {
   std::optional<Text> first;
   std::optional<Text> second;
 };
-KeywordValues TakeKeywordValues(Words& words, std::u16string_view first,
-                                std::u16string_view second, std::int32_t missing_code);
+KeywordValues TakeKeywordValues(Words& words, std::u16string_view first, std::u16string_view second,
+                                std::int32_t missing_code);
 
 // An unsigned decimal number, as MCI's integer parameters are written.
 std::optional<std::int64_t> ReadNumber(std::u16string_view text);

@@ -63,8 +63,8 @@ PlaceResult ReadPlace(const DiscLayout& disc, TimeFormat format, const Text& tex
   const std::vector<int>& f = *fields;
   if (format == TimeFormat::kMsf) {
     const Sector sector = Offset(f[0], f[1], f[2]) - kLeadIn;
-    const bool on_disc = disc.TrackCount() > 0 && sector >= disc.Start(disc.first_track) &&
-                         sector <= disc.lead_out;
+    const bool on_disc =
+        disc.TrackCount() > 0 && sector >= disc.Start(disc.first_track) && sector <= disc.lead_out;
     return on_disc ? PlaceResult{kOk, sector} : PlaceResult{kErrOutOfRange, 0};
   }
   if (!disc.HasTrack(f[0])) return {kErrOutOfRange, 0};

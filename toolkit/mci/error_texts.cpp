@@ -26,7 +26,9 @@ constexpr std::array<std::pair<std::int32_t, const char16_t*>, 20> kTexts{{
     {kErrMissingDeviceName, u"デバイス名が指定されていません。"},
     {kErrBadTimeFormat, u"指定された時間の形式は正しくありません。"},
     {kErrNoClosingQuote, u"閉じる二重引用符がありません。"},
-    {kErrInvalidFile, u"このファイルは指定された MCI デバイスで再生できません。ファイルが壊れているか、形式が違います。"},
+    {kErrInvalidFile,
+     u"このファイルは指定された MCI "
+     u"デバイスで再生できません。ファイルが壊れているか、形式が違います。"},
     {kErrDeviceNotInstalled, u"指定されたデバイスはこのシステムにありません。"},
     {kErrWaveOutputsUnsuitable, u"この形式のファイルを再生できるウェーブ デバイスがありません。"},
     {kErrFileRead, u"指定されたファイルを読み取れません。"},

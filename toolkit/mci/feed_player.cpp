@@ -36,7 +36,8 @@ void FeedPlayer::Play(SourceOpener open, std::int64_t from_ms, bool loop) {
   Cut();
   from_ms_ = from_ms;
   playing_ = true;
-  worker_.Post([this, asked = ++asked_, open = std::move(open), loop] { Start(asked, open, loop); });
+  worker_.Post(
+      [this, asked = ++asked_, open = std::move(open), loop] { Start(asked, open, loop); });
 }
 
 void FeedPlayer::Stop() {

@@ -46,7 +46,8 @@ const CdLibraries* LoadCd() {
 const Mp3Libraries* LoadMp3() {
   static Mp3Libraries table;
   void* library = Open(kMp3Library);
-  const bool found = library ORVELLA_MP3_FUNCTIONS(ORVELLA_FIND) && table.mpg123_init() == MPG123_OK;
+  const bool found =
+      library ORVELLA_MP3_FUNCTIONS(ORVELLA_FIND) && table.mpg123_init() == MPG123_OK;
   return found ? &table : nullptr;
 }
 

@@ -13,6 +13,7 @@
 #include <mpg123.h>
 
 // The functions used, each found by its own name.
+// clang-format off
 #define ORVELLA_SOUND_FUNCTIONS(X)                                                        \
   X(SDL_InitSubSystem) X(SDL_QuitSubSystem) X(SDL_LogSetOutputFunction)                 \
   X(SDL_NewAudioStream) X(SDL_AudioStreamPut) X(SDL_AudioStreamGet)                      \
@@ -30,6 +31,7 @@
   X(cdio_cddap_identify_cdio) X(cdio_cddap_open) X(cdio_cddap_close_no_free_cdio)          \
   X(cdio_paranoia_init) X(cdio_paranoia_free) X(cdio_paranoia_modeset)                     \
   X(cdio_paranoia_seek) X(cdio_paranoia_read)
+// clang-format on
 
 namespace tk::mci {
 

@@ -114,8 +114,7 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-ReplaceResult ReplaceFile(const std::string& link, std::string_view bytes,
-                          const FileCalls& calls) {
+ReplaceResult ReplaceFile(const std::string& link, std::string_view bytes, const FileCalls& calls) {
   const Target target = FinalTarget(link);
   if (target.error != 0) return {target.error};
   const std::string& path = target.path;
@@ -128,10 +127,10 @@ ReplaceResult ReplaceFile(const std::string& link, std::string_view bytes,
   // and permissions; a new file gets what the umask gives.
   const TempFile temp = CreateTemp(path, replacing ? 0600 : 0666);
   if (temp.fd < 0) return {LastError()};
-  bool whole = WriteAll(temp.fd, bytes, calls) &&
-               (replacing ? TakeOwnerAndPermissions(temp.fd, old)
-                          : TakeFolderOwner(temp.fd, temp.path)) &&
-               ::fsync(temp.fd) == 0;
+  bool whole =
+      WriteAll(temp.fd, bytes, calls) &&
+      (replacing ? TakeOwnerAndPermissions(temp.fd, old) : TakeFolderOwner(temp.fd, temp.path)) &&
+      ::fsync(temp.fd) == 0;
   int error = whole ? 0 : LastError();
   if (::close(temp.fd) != 0 && whole) error = LastError();
   if (error == 0 && calls.rename(temp.path.c_str(), path.c_str()) != 0) error = LastError();

@@ -55,8 +55,7 @@ FileContents ReadFileBytes(const std::string& path) {
   }
   contents.bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), kMaxFileBytes));
   std::string beyond;
-  if (!ReadUpTo(file.get(), kMaxFileBytes, contents.bytes) ||
-      !ReadUpTo(file.get(), 1, beyond)) {
+  if (!ReadUpTo(file.get(), kMaxFileBytes, contents.bytes) || !ReadUpTo(file.get(), 1, beyond)) {
     return {.state = FileState::kUnusable};
   }
   contents.state = FileState::kRead;

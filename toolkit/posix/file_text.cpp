@@ -54,7 +54,8 @@ FileText TextOfFile(std::string file) {
   for (const TextForm form : {TextForm::kUtf16Le, TextForm::kUtf16Be}) {
     const std::string_view mark = form == TextForm::kUtf16Le ? kUtf16LeMark : kUtf16BeMark;
     if (!file.starts_with(mark)) continue;
-    const Text text = FromUtf16(std::string_view(file).substr(mark.size()), form == TextForm::kUtf16Be);
+    const Text text =
+        FromUtf16(std::string_view(file).substr(mark.size()), form == TextForm::kUtf16Be);
     return {form, CodePage("UTF-8").Encode(text).value_or("")};
   }
   return {TextForm::kCodePage, std::move(file)};

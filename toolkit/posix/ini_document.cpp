@@ -7,9 +7,7 @@ namespace {
 
 constexpr std::string_view kLineEnds = "\r\n";
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -144,7 +142,8 @@ std::string IniDocument::LineEnd() const {
 
 // Lines added after a last line that has no line end start on a line of their own.
 void IniDocument::Insert(std::size_t at, std::string lines) {
-  if (at == bytes_.size() && !bytes_.empty() && kLineEnds.find(bytes_.back()) == std::string::npos) {
+  if (at == bytes_.size() && !bytes_.empty() &&
+      kLineEnds.find(bytes_.back()) == std::string::npos) {
     lines.insert(0, LineEnd());
   }
   bytes_.insert(at, lines);

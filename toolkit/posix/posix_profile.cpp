@@ -20,9 +20,7 @@ namespace {
 // first NUL. The cut may fall inside a double-byte character.
 constexpr std::size_t kValueBytes = 255;
 
-std::string_view AsBufferHolds(std::string_view value) {
-  return value.substr(0, kValueBytes);
-}
+std::string_view AsBufferHolds(std::string_view value) { return value.substr(0, kValueBytes); }
 
 std::string_view UpToNul(std::string_view value) { return value.substr(0, value.find('\0')); }
 
@@ -66,8 +64,7 @@ Text CutCountingStandIns(const CodePage& code_page, const Text& value) {
 
 PosixProfile::PosixProfile() : PosixProfile(CodePage::OfLocale()) {}
 
-PosixProfile::PosixProfile(CodePage code_page)
-    : code_page_(std::move(code_page)), utf8_("UTF-8") {}
+PosixProfile::PosixProfile(CodePage code_page) : code_page_(std::move(code_page)), utf8_("UTF-8") {}
 
 Text PosixProfile::ReadString(const Text& section, const Text& key, const Text& file) {
   const auto path = PathBytes(file);

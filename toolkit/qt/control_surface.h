@@ -79,7 +79,7 @@ class QtControlSurface final : public ControlSurface {
   Place place_;
   TwipsPerPixel twips_;
   DeviceScale scale_;
-  QSize size_;   // layout pixels
+  QSize size_;    // layout pixels
   QImage image_;  // device pixels
   bool opaque_ = true;
   QPointer<SurfaceWidget> widget_;

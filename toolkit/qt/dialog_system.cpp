@@ -102,8 +102,7 @@ std::int64_t QtDialogSystem::ShellExecute(Hwnd /*owner*/, const Text& operation,
   return QDesktopServices::openUrl(url) ? kShellExecuted : kSeErrNoAssoc;
 }
 
-int QtDialogSystem::MessageBoxA(Hwnd owner, const Text& text, const Text& caption,
-                                unsigned type) {
+int QtDialogSystem::MessageBoxA(Hwnd owner, const Text& text, const Text& caption, unsigned type) {
   const QMessageBox::Icon icon = (type & kMbIconExclamation) == kMbIconExclamation
                                      ? QMessageBox::Warning
                                      : QMessageBox::NoIcon;

@@ -49,8 +49,8 @@ int QtGdi::StretchBlt(Hdc dst, int x, int y, int w, int h, Hdc src, int sx, int 
   if (!to || !from || rop != kSrcCopy) return 0;
   const QRect block = to->Scale().Device(QRect(x, y, w, h));
   const QRect taken = from->Scale().Device(QRect(sx, sy, sw, sh));
-  raster::Stretch(to->Pixels(), block.x(), block.y(), block.width(), block.height(),
-                  from->Pixels(), taken.x(), taken.y(), taken.width(), taken.height());
+  raster::Stretch(to->Pixels(), block.x(), block.y(), block.width(), block.height(), from->Pixels(),
+                  taken.x(), taken.y(), taken.width(), taken.height());
   to->Drew(block);
   return 1;
 }

@@ -20,8 +20,7 @@ void ImageWidget::paintEvent(QPaintEvent* event) {
   DrawDevicePixels(painter, picture_, area, scale_);
 }
 
-QtImage::QtImage(const ImageDesign& design, QWidget* parent, const QRect& pixels,
-                 DeviceScale scale)
+QtImage::QtImage(const ImageDesign& design, QWidget* parent, const QRect& pixels, DeviceScale scale)
     : picture_(BuiltInPicture(design.picture, BuiltInPictureSize(design.picture), scale)),
       widget_(new ImageWidget(picture_, parent, scale)) {
   widget_->setGeometry(pixels);

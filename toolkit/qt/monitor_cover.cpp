@@ -38,16 +38,11 @@ bool MonitorCover::KeepClearOf(const QRect& show) {
 bool MonitorCover::event(QEvent* event) {
   if (!form_) return QWidget::event(event);
   switch (event->type()) {
-    case QEvent::KeyPress:
-      QCoreApplication::sendEvent(form_, event);
-      return true;
+    case QEvent::KeyPress: QCoreApplication::sendEvent(form_, event); return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-      PassMouseOn(*static_cast<QMouseEvent*>(event));
-      return true;
-    default:
-      return QWidget::event(event);
+    case QEvent::MouseMove: PassMouseOn(*static_cast<QMouseEvent*>(event)); return true;
+    default: return QWidget::event(event);
   }
 }
 

@@ -21,8 +21,8 @@ void SetWorld(QPainter& painter, qreal ratio, qreal scale) {
   const qreal own = QtsOwnScale(ratio);
   const QTransform device = painter.deviceTransform();
   const qreal back = ratio / own - 1;
-  painter.setWorldTransform(QTransform(scale / own, 0, 0, scale / own,
-                                       back * device.dx() / own, back * device.dy() / own));
+  painter.setWorldTransform(QTransform(scale / own, 0, 0, scale / own, back * device.dx() / own,
+                                       back * device.dy() / own));
 }
 
 }  // namespace

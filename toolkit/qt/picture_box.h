@@ -25,8 +25,7 @@ namespace tk::qt {
 class QtPictureBox final : public PictureBox {
  public:
   // A box on a form that is gone keeps only its image.
-  QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles,
-               DeviceScale scale);
+  QtPictureBox(const PictureBoxDesign& design, QWidget* form, Handles& handles, DeviceScale scale);
 
   Hdc DeviceContext() override { return dc_; }
   Hwnd WindowHandle() override { return hwnd_; }

@@ -39,8 +39,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
   }
   // Beside the shape the form's window shows what the shared backing store
   // holds there: the captions beneath the box, which Qt has just drawn, stay.
-  const QRegion region =
-      shape_ ? event->region() - (ControlsBeneath() - *shape_) : event->region();
+  const QRegion region = shape_ ? event->region() - (ControlsBeneath() - *shape_) : event->region();
   QPainter painter(this);
   PaintInLayoutPixels(painter, scale_.Ratio());
   // One rectangle at a time: under a clip of many rectangles Qt would blend

@@ -29,9 +29,8 @@ TextLabel& QtContainerOf<Base>::AddTextLabel(const TextLabelDesign& design) {
 
 template <class Base>
 Image& QtContainerOf<Base>::AddImage(const ImageDesign& design) {
-  images_.push_back(
-      std::make_unique<QtImage>(design, Content(), context_.twips.Pixels(design.place),
-                                context_.scale));
+  images_.push_back(std::make_unique<QtImage>(design, Content(),
+                                              context_.twips.Pixels(design.place), context_.scale));
   StackWindowless(images_.back()->Widget());
   return *images_.back();
 }
@@ -62,9 +61,8 @@ PictureFrame& QtContainerOf<Base>::AddPictureFrame(const Container::FrameDesign&
 
 template <class Base>
 ControlSurface& QtContainerOf<Base>::AddControlSurface(const Place& place) {
-  surfaces_.push_back(
-      std::make_unique<QtControlSurface>(place, Content(), context_.twips, context_.handles,
-                                         context_.scale));
+  surfaces_.push_back(std::make_unique<QtControlSurface>(place, Content(), context_.twips,
+                                                         context_.handles, context_.scale));
   StackWindowed(surfaces_.back()->Widget());
   return *surfaces_.back();
 }

@@ -96,7 +96,6 @@ int QtSystem::ScreenHeightTwips() const {
   return QGuiApplication::primaryScreen()->geometry().height() * twips_.y;
 }
 
-
 void QtSystem::DoEvents() {
   // Qt would end the program on its own at a broken connection, without the
   // clean-up; nothing more can come from the server anyway.
@@ -245,8 +244,6 @@ void QtSystem::CleanUpAfterLostConnection() {
   current_->End();
 }
 
-bool QtSystem::ConnectionBroken() const {
-  return connection_ && X11ConnectionBroken(connection_);
-}
+bool QtSystem::ConnectionBroken() const { return connection_ && X11ConnectionBroken(connection_); }
 
 }  // namespace tk::qt

@@ -18,7 +18,8 @@ void OnSignal(int) {
   const int saved = errno;
   const char byte = 1;
   // A full pipe already holds a request: nothing is lost when this one fails.
-  if (write_end >= 0) [[maybe_unused]] const ssize_t written = write(write_end, &byte, 1);
+  if (write_end >= 0) [[maybe_unused]]
+    const ssize_t written = write(write_end, &byte, 1);
   errno = saved;
 }
 

@@ -95,8 +95,9 @@ inline constexpr std::size_t kMostArgs = 11;
 template <class T>
 concept RecordedArgs = requires {
   { T::kOp } -> std::convertible_to<Op>;
-} && std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(double) == 0 &&
-                       sizeof(T) <= kMostArgs * sizeof(double);
+}
+&&std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(double) == 0 &&
+    sizeof(T) <= kMostArgs * sizeof(double);
 
 template <RecordedArgs T>
 using ArgValues = std::array<double, sizeof(T) / sizeof(double)>;

@@ -48,9 +48,7 @@ TestPictureBox::TestPictureBox(TestSystem& sys, const PictureBoxDesign& design)
   }
 }
 
-raster::View TestPictureBox::View() {
-  return {pixels_.data(), width_, height_, width_};
-}
+raster::View TestPictureBox::View() { return {pixels_.data(), width_, height_, width_}; }
 
 Colour TestPictureBox::PixelAt(int x, int y) const {
   return raster::ToColour(pixels_[static_cast<std::size_t>(y * width_ + x)]);

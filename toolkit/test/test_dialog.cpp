@@ -42,8 +42,7 @@ bool TestSurface::GradientFill(const TriVertex* vertices, int vertex_count,
 }
 
 void TestSurface::PaintPicture(const std::string& picture, int x, int y, int width, int height,
-                               int source_x, int source_y, int source_width,
-                               int source_height) {
+                               int source_x, int source_y, int source_width, int source_height) {
   sys_.Log().Add(PaintPictureArgs{double(hwnd_), double(x), double(y), double(width),
                                   double(height), double(source_x), double(source_y),
                                   double(source_width), double(source_height)},
@@ -261,8 +260,7 @@ std::optional<Text> TestDialogSystem::GetOpenFileName(const OpenFileRequest& req
 }
 
 std::int64_t TestDialogSystem::ShellExecute(Hwnd owner, const Text& operation, const Text& file,
-                                            const Text& parameters, const Text& folder,
-                                            int show) {
+                                            const Text& parameters, const Text& folder, int show) {
   sys_.Log().Add(ShellExecuteArgs{double(owner), double(show), double(parameters.size()),
                                   double(folder.size())},
                  operation + u"|" + file);

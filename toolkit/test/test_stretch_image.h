@@ -12,7 +12,8 @@ namespace tk::test {
 class TestStretchImage final : public StretchImage {
  public:
   // picture_size is the built-in picture's own size, 0 x 0 when there is none.
-  TestStretchImage(Recorder& log, const StretchImageDesign& design, std::pair<int, int> picture_size)
+  TestStretchImage(Recorder& log, const StretchImageDesign& design,
+                   std::pair<int, int> picture_size)
       : log_(log), design_(design), picture_size_(picture_size) {}
   void Move(double left, double top, double width, double height) override;
 

@@ -71,8 +71,7 @@ void TestSystem::Deliver(const Input& input) {
     case Input::Kind::kMouseMove:
       if (handlers->mouse_move) handlers->mouse_move(event);
       break;
-    case Input::Kind::kClose:
-      break;
+    case Input::Kind::kClose: break;
   }
 }
 

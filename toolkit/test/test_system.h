@@ -17,8 +17,8 @@
 #include "toolkit/raster.h"
 #include "toolkit/test/recorder.h"
 #include "toolkit/test/test_dialog.h"
-#include "toolkit/test/test_stretch_image.h"
 #include "toolkit/test/test_profile.h"
+#include "toolkit/test/test_stretch_image.h"
 #include "toolkit/test/test_windows.h"
 #include "toolkit/toolkit.h"
 
@@ -216,7 +216,8 @@ class TestPictureBox final : public PictureBox {
 
 class TestLabel final : public Label {
  public:
-  TestLabel(TestSystem& sys, int index, const LabelDesign& design) : sys_(sys), index_(index), design_(design) {}
+  TestLabel(TestSystem& sys, int index, const LabelDesign& design)
+      : sys_(sys), index_(index), design_(design) {}
   void SetCaption(const Text& caption) override;
   const Text& Caption() const override { return caption_; }
   float Left() const override { return left_; }
@@ -247,8 +248,12 @@ class TestForm final : public Form {
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;
   StretchImage& AddStretchImage(const StretchImageDesign& design) override;
   void SetInputHandlers(InputHandlers handlers) override { handlers_ = std::move(handlers); }
-  void SetQueryUnload(std::function<void()> handler) override { query_unload_ = std::move(handler); }
-  void SetCloseRequest(std::function<void()> handler) override { close_request_ = std::move(handler); }
+  void SetQueryUnload(std::function<void()> handler) override {
+    query_unload_ = std::move(handler);
+  }
+  void SetCloseRequest(std::function<void()> handler) override {
+    close_request_ = std::move(handler);
+  }
   // What the backend does with a close request from outside.
   void RequestClose();
 

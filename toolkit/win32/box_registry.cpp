@@ -25,8 +25,8 @@ std::optional<RECT> BoxRegistry::Image(HDC dc) const {
 }
 
 Win32PictureBox* BoxRegistry::Find(HDC dc) const {
-  const auto found =
-      std::find_if(boxes_.begin(), boxes_.end(), [dc](const auto& entry) { return entry.first == dc; });
+  const auto found = std::find_if(boxes_.begin(), boxes_.end(),
+                                  [dc](const auto& entry) { return entry.first == dc; });
   return found == boxes_.end() ? nullptr : found->second;
 }
 

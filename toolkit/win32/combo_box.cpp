@@ -18,11 +18,10 @@ Win32ComboBox::Win32ComboBox(const ComboBoxDesign& design, HWND container, Twips
     : font_(CreateCaptionFont(design.font)), back_colour_(design.back_colour) {
   const RECT place = PlaceToPixels(design.place, twips);
   const int field = place.bottom - place.top;
-  window_ = CreateWindowExW(0, L"COMBOBOX", L"",
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN,
-                            place.left, place.top, place.right - place.left,
-                            field * (kListItems + 1), container, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  window_ = CreateWindowExW(
+      0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN,
+      place.left, place.top, place.right - place.left, field * (kListItems + 1), container, nullptr,
+      GetModuleHandleW(nullptr), nullptr);
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 }
 

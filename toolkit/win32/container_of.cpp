@@ -89,18 +89,13 @@ template <typename Base>
 std::optional<LRESULT> ContainerOf<Base>::OnContainerMessage(HWND window, UINT message,
                                                              WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the paint covers the window
-    case WM_SETCURSOR:
-      return windowless_.OnSetCursor(window, lparam);
+    case WM_PAINT: Paint(window); return 0;
+    case WM_ERASEBKGND: return 1;  // the paint covers the window
+    case WM_SETCURSOR: return windowless_.OnSetCursor(window, lparam);
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
       return OnColour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam));
-    default:
-      return windowless_.OnMouse(window, message, wparam, lparam, no_handlers_);
+    default: return windowless_.OnMouse(window, message, wparam, lparam, no_handlers_);
   }
 }
 

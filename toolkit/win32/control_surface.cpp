@@ -12,8 +12,12 @@ namespace {
 Colour BackColour() { return GetSysColor(COLOR_BTNFACE); }
 
 TRIVERTEX ToTriVertex(const TriVertex& vertex) {
-  return {static_cast<LONG>(vertex.x), static_cast<LONG>(vertex.y), vertex.red, vertex.green,
-          vertex.blue, vertex.alpha};
+  return {static_cast<LONG>(vertex.x),
+          static_cast<LONG>(vertex.y),
+          vertex.red,
+          vertex.green,
+          vertex.blue,
+          vertex.alpha};
 }
 
 // WM_KEYDOWN's flag for a key that was already down.
@@ -31,8 +35,8 @@ Win32ControlSurface::Win32ControlSurface(const Place& place, HWND container, Bac
   const RECT bounds = PlaceToPixels(place, twips);
   image_.Resize(bounds.right - bounds.left, bounds.bottom - bounds.top, BackColour());
   window_ = CreateOwnedWindow(0, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP,
-                              {bounds.left, bounds.top, image_.Width(), image_.Height()},
-                              container, this);
+                              {bounds.left, bounds.top, image_.Width(), image_.Height()}, container,
+                              this);
 }
 
 Win32ControlSurface::~Win32ControlSurface() {
@@ -126,14 +130,9 @@ void Win32ControlSurface::Resized(HWND window) {
 
 LRESULT Win32ControlSurface::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the image covers the window
-    case WM_SIZE:
-      Resized(window);
-      return 0;
+    case WM_PAINT: Paint(window); return 0;
+    case WM_ERASEBKGND: return 1;  // the image covers the window
+    case WM_SIZE: Resized(window); return 0;
     case WM_TIMER:
       if (wparam >= 1 && wparam <= timers_.size()) timers_[wparam - 1]->Tick();
       return 0;
@@ -152,9 +151,7 @@ LRESULT Win32ControlSurface::OnMessage(HWND window, UINT message, WPARAM wparam,
     case WM_SETCURSOR:
       if (const auto handled = labels_.OnSetCursor(window, lparam)) return *handled;
       break;
-    case WM_NCDESTROY:
-      window_ = nullptr;
-      break;
+    case WM_NCDESTROY: window_ = nullptr; break;
     case WM_LBUTTONDOWN:
       // The focus comes before the press, as a click on a control gives it.
       SetFocus(window);

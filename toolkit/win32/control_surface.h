@@ -31,8 +31,8 @@ class Backdrop {
 
 class Win32ControlSurface final : public ControlSurface, private WindowOwner, private LabelCanvas {
  public:
-  Win32ControlSurface(const Place& place, HWND container, Backdrop& backdrop,
-                      TwipsPerPixel twips, PictureStore& pictures);
+  Win32ControlSurface(const Place& place, HWND container, Backdrop& backdrop, TwipsPerPixel twips,
+                      PictureStore& pictures);
   ~Win32ControlSurface() override;
   Win32ControlSurface(const Win32ControlSurface&) = delete;
   Win32ControlSurface& operator=(const Win32ControlSurface&) = delete;
@@ -47,8 +47,8 @@ class Win32ControlSurface final : public ControlSurface, private WindowOwner, pr
   void Clear() override;
   bool GradientFill(const TriVertex* vertices, int vertex_count, const GradientRect* rects,
                     int rect_count, unsigned mode) override;
-  void PaintPicture(const std::string& picture, int x, int y, int width, int height,
-                    int source_x, int source_y, int source_width, int source_height) override;
+  void PaintPicture(const std::string& picture, int x, int y, int width, int height, int source_x,
+                    int source_y, int source_width, int source_height) override;
   void Refresh() override;
   TextLabel& AddTextLabel(const TextLabelDesign& design) override;
   Timer& AddTimer(int interval_ms, std::function<void()> on_tick) override;

@@ -33,8 +33,7 @@ Win32DialogForm::Win32DialogForm(const DialogFormDesign& design, TwipsPerPixel t
   window_ = CreateOwnedWindow(0, ToAnsi(design.caption).c_str(), kStyle, place, nullptr, this);
   if (!window_) return;
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(ProgramIcon(SM_CXICON)));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL,
-               reinterpret_cast<LPARAM>(ProgramIcon(SM_CXSMICON)));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(ProgramIcon(SM_CXSMICON)));
   RECT client;
   GetClientRect(window_, &client);
   image_.Resize(client.right, client.bottom, back_colour_);
@@ -48,8 +47,8 @@ Hwnd Win32DialogForm::WindowHandle() { return ToHandle(window_); }
 
 void Win32DialogForm::Move(int left, int top) {
   if (!window_) return;
-  SetWindowPos(window_, nullptr, TwipsToPixels(left, twips_.x), TwipsToPixels(top, twips_.y), 0,
-               0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window_, nullptr, TwipsToPixels(left, twips_.x), TwipsToPixels(top, twips_.y), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32DialogForm::Line(int x1, int y1, int x2, int y2, Colour colour) {
@@ -128,20 +127,14 @@ void Win32DialogForm::Resized(HWND window) {
 
 LRESULT Win32DialogForm::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_CLOSE:
-      RequestClose();
-      return 0;
-    case WM_SIZE:
-      Resized(window);
-      return 0;
+    case WM_CLOSE: RequestClose(); return 0;
+    case WM_SIZE: Resized(window); return 0;
     case WM_COMMAND:
       // IsDialogMessage's Enter and Escape come as the default (IDOK) and
       // cancel (IDCANCEL) buttons' commands.
       if (OnDialogKey(LOWORD(wparam))) return 0;
       break;
-    case WM_NCDESTROY:
-      window_ = nullptr;
-      break;
+    case WM_NCDESTROY: window_ = nullptr; break;
     default:
       if (const auto handled = OnContainerMessage(window, message, wparam, lparam)) {
         return *handled;

@@ -47,8 +47,7 @@ std::optional<Text> Win32DialogSystem::GetOpenFileName(const OpenFileRequest& re
 }
 
 std::int64_t Win32DialogSystem::ShellExecute(Hwnd owner, const Text& operation, const Text& file,
-                                             const Text& parameters, const Text& folder,
-                                             int show) {
+                                             const Text& parameters, const Text& folder, int show) {
   return OpenWithShell(owner, operation, file, parameters, folder, show);
 }
 

@@ -21,8 +21,8 @@ DWORD ExStyleOf(const FormDesign& design) {
 
 Win32Form::Win32Form(const FormDesign& design, BoxRegistry& boxes, TwipsPerPixel twips)
     : boxes_(boxes), twips_(twips) {
-  window_ = CreateOwnedWindow(ExStyleOf(design), ToAnsi(design.caption).c_str(), StyleOf(design), {},
-                              nullptr, this);
+  window_ = CreateOwnedWindow(ExStyleOf(design), ToAnsi(design.caption).c_str(), StyleOf(design),
+                              {}, nullptr, this);
 }
 
 Win32Form::~Win32Form() {
@@ -105,11 +105,8 @@ void Win32Form::RequestClose() {
 // clean-up.
 std::optional<LRESULT> Win32Form::OnEnding(UINT message, WPARAM wparam) {
   switch (message) {
-    case WM_CLOSE:
-      RequestClose();
-      return 0;
-    case WM_QUERYENDSESSION:
-      return TRUE;
+    case WM_CLOSE: RequestClose(); return 0;
+    case WM_QUERYENDSESSION: return TRUE;
     case WM_ENDSESSION:
       if (wparam) RequestClose();
       return 0;
@@ -119,8 +116,7 @@ std::optional<LRESULT> Win32Form::OnEnding(UINT message, WPARAM wparam) {
         RequestClose();
       }
       return 0;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
@@ -138,17 +134,12 @@ void Win32Form::Paint(HWND window) {
 
 LRESULT Win32Form::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the paint fills the back colour itself
+    case WM_PAINT: Paint(window); return 0;
+    case WM_ERASEBKGND: return 1;  // the paint fills the back colour itself
     case WM_TIMER:
       if (wparam >= 1 && wparam <= timers_.size()) timers_[wparam - 1]->Tick();
       return 0;
-    case WM_NCDESTROY:
-      window_ = nullptr;
-      break;
+    case WM_NCDESTROY: window_ = nullptr; break;
     default:
       if (const auto handled = OnEnding(message, wparam)) return *handled;
       if (const auto handled = DeliverMouse(handlers_, message, wparam, lparam)) return *handled;

@@ -9,9 +9,9 @@
 
 #include "toolkit/toolkit.h"
 #include "toolkit/win32/box_registry.h"
-#include "toolkit/win32/stretch_image.h"
 #include "toolkit/win32/label.h"
 #include "toolkit/win32/picture_box.h"
+#include "toolkit/win32/stretch_image.h"
 #include "toolkit/win32/timer.h"
 #include "toolkit/win32/twips.h"
 #include "toolkit/win32/window.h"

@@ -21,9 +21,9 @@ Win32PictureBox::Win32PictureBox(const PictureBoxDesign& design, HWND form, BoxR
       auto_redraw_(design.auto_redraw) {
   if (!design.picture.empty()) LoadPicture(design.picture, surface_, back_colour_);
   if (design.visible && form) {
-    window_ = CreateOwnedWindow(0, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                                {.width = surface_.Width(), .height = surface_.Height()}, form,
-                                this);
+    window_ =
+        CreateOwnedWindow(0, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                          {.width = surface_.Width(), .height = surface_.Height()}, form, this);
   }
   registry_.Add(surface_.Dc(), this);
 }
@@ -107,14 +107,9 @@ void Win32PictureBox::Paint(HWND window) {
 
 LRESULT Win32PictureBox::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the image covers the window
-    case WM_NCDESTROY:
-      window_ = nullptr;
-      break;
+    case WM_PAINT: Paint(window); return 0;
+    case WM_ERASEBKGND: return 1;  // the image covers the window
+    case WM_NCDESTROY: window_ = nullptr; break;
     default:
       if (const auto handled = DeliverMouse(handlers_, message, wparam, lparam)) return *handled;
   }

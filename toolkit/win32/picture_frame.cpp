@@ -18,10 +18,9 @@ Win32PictureFrame::Win32PictureFrame(const Container::FrameDesign& design, HWND 
   const RECT place = PlaceToPixels(design.place, twips);
   RECT outer{0, 0, picture_->Width(), picture_->Height()};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-  window_ = CreateOwnedWindow(kExStyle, nullptr, kStyle,
-                              {place.left, place.top, outer.right - outer.left,
-                               outer.bottom - outer.top},
-                              container, this);
+  window_ = CreateOwnedWindow(
+      kExStyle, nullptr, kStyle,
+      {place.left, place.top, outer.right - outer.left, outer.bottom - outer.top}, container, this);
 }
 
 Win32PictureFrame::~Win32PictureFrame() {

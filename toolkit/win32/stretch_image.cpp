@@ -40,16 +40,10 @@ void Win32StretchImage::Paint(HWND window) {
 
 LRESULT Win32StretchImage::OnMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the picture covers the window
-    case WM_NCDESTROY:
-      window_ = nullptr;
-      break;
-    default:
-      break;
+    case WM_PAINT: Paint(window); return 0;
+    case WM_ERASEBKGND: return 1;  // the picture covers the window
+    case WM_NCDESTROY: window_ = nullptr; break;
+    default: break;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

@@ -99,8 +99,9 @@ void Win32TextLabel::Paint(HDC dc) const {
   if (enabled_) {
     DrawCaption(dc, area, design_.fore_colour);
   } else {
-    DrawCaption(dc, {area.left + kEngraveOffset, area.top + kEngraveOffset,
-                     area.right + kEngraveOffset, area.bottom + kEngraveOffset},
+    DrawCaption(dc,
+                {area.left + kEngraveOffset, area.top + kEngraveOffset, area.right + kEngraveOffset,
+                 area.bottom + kEngraveOffset},
                 GetSysColor(COLOR_3DHILIGHT));
     DrawCaption(dc, area, GetSysColor(COLOR_GRAYTEXT));
   }
@@ -108,8 +109,8 @@ void Win32TextLabel::Paint(HDC dc) const {
 }
 
 void Win32TextLabel::Changed() const {
-  canvas_.Invalidate({bounds_.left, bounds_.top, bounds_.right + kEngraveOffset,
-                      bounds_.bottom + kEngraveOffset});
+  canvas_.Invalidate(
+      {bounds_.left, bounds_.top, bounds_.right + kEngraveOffset, bounds_.bottom + kEngraveOffset});
 }
 
 void Win32TextLabel::DrawCaption(HDC dc, RECT area, Colour colour) const {

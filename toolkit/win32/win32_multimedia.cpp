@@ -16,7 +16,8 @@ namespace {
 // content, never shorter than the size the call is told.
 std::string AnsiCopy(const Text& buffer, int size) {
   std::string ansi = ToAnsi(buffer);
-  if (ansi.size() < static_cast<std::size_t>(size)) ansi.resize(static_cast<std::size_t>(size), '\0');
+  if (ansi.size() < static_cast<std::size_t>(size))
+    ansi.resize(static_cast<std::size_t>(size), '\0');
   return ansi;
 }
 

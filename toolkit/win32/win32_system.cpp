@@ -143,7 +143,8 @@ bool Win32System::ClaimInstance() {
 
 void Win32System::RunWhileFormsLive() {
   const auto any_window = [this] {
-    return std::any_of(forms_.begin(), forms_.end(), [](const auto& form) { return form->Window(); });
+    return std::any_of(forms_.begin(), forms_.end(),
+                       [](const auto& form) { return form->Window(); });
   };
   while (any_window()) {
     WaitMessage();

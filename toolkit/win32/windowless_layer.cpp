@@ -73,9 +73,7 @@ std::optional<LRESULT> WindowlessLayer::OnMouse(HWND window, UINT message, WPARA
       }
       Call(target.handlers->mouse_down, mouse->event, target.origin);
       break;
-    case MouseAction::kMove:
-      Call(target.handlers->mouse_move, mouse->event, target.origin);
-      break;
+    case MouseAction::kMove: Call(target.handlers->mouse_move, mouse->event, target.origin); break;
     case MouseAction::kUp:
       // The capture ends first: a handler may take the window away.
       if ((wparam & kAnyButton) == 0 && captured_) {

@@ -27,8 +27,9 @@ auto Geometry(xcb_connection_t* connection, XWindow window) {
   const auto id = XWindowId(window);
   xcb_generic_error_t* error = nullptr;
   xcb_get_geometry_reply_t* reply =
-      connection && id ? xcb_get_geometry_reply(connection, xcb_get_geometry(connection, *id), &error)
-                       : nullptr;
+      connection && id
+          ? xcb_get_geometry_reply(connection, xcb_get_geometry(connection, *id), &error)
+          : nullptr;
   return Owned(reply, error);
 }
 
@@ -86,12 +87,13 @@ std::optional<QRect> X11WindowRect(xcb_connection_t* connection, XWindow window)
   const auto geometry = Geometry(connection, window);
   if (!geometry) return std::nullopt;
   xcb_generic_error_t* error = nullptr;
-  const auto place = Owned(
-      xcb_translate_coordinates_reply(
-          connection,
-          xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window), geometry->root, 0, 0),
-          &error),
-      error);
+  const auto place =
+      Owned(xcb_translate_coordinates_reply(
+                connection,
+                xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window),
+                                          geometry->root, 0, 0),
+                &error),
+            error);
   if (!place) return std::nullopt;
   return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
 }

@@ -11,9 +11,7 @@ X11DestroyWatch::X11DestroyWatch(std::function<void(XWindow)> on_destroyed)
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-X11DestroyWatch::~X11DestroyWatch() {
-  QCoreApplication::instance()->removeNativeEventFilter(this);
-}
+X11DestroyWatch::~X11DestroyWatch() { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
 bool X11DestroyWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
   if (type != "xcb_generic_event_t") return false;

@@ -55,8 +55,7 @@ X11InputWait::X11InputWait(Display* display) {
   other_handler = XSetIOErrorHandler(OnLostConnection);
   // What Xlib does after the handler: for this connection, nothing more.
   XSetIOErrorExitHandler(
-      display_, [](Display*, void* wait) { static_cast<X11InputWait*>(wait)->lost_ = true; },
-      this);
+      display_, [](Display*, void* wait) { static_cast<X11InputWait*>(wait)->lost_ = true; }, this);
   if (HasRawInput(display_)) {
     SelectRawInput(display_);
     raw_input_ = true;

@@ -14,8 +14,8 @@ bool ClaimX11Selection(Display* display, const std::string& selection) {
   const bool free = XGetSelectionOwner(display, atom) == None;
   if (free) {
     // Never mapped and never destroyed: it goes with the connection.
-    const Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0,
-                                             0, 0);
+    const Window owner =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     XSetSelectionOwner(display, atom, owner, CurrentTime);
   }
   XUngrabServer(display);

@@ -19,10 +19,10 @@ namespace {
 // The controls of the open-file dialog, with their fixed identifiers: the
 // file types, the folder, and the file name as the Explorer-style dialog and
 // the older one have it.
-constexpr int kFileTypes = 0x470;     // cmb1
-constexpr int kLookIn = 0x471;        // cmb2
-constexpr int kFileNameCombo = 0x47c; // cmb13
-constexpr int kFileNameEdit = 0x480;  // edt1
+constexpr int kFileTypes = 0x470;      // cmb1
+constexpr int kLookIn = 0x471;         // cmb2
+constexpr int kFileNameCombo = 0x47c;  // cmb13
+constexpr int kFileNameEdit = 0x480;   // edt1
 
 std::string Utf8(const wchar_t* wide) {
   char bytes[1024] = {};

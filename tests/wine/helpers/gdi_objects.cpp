@@ -36,8 +36,8 @@ constexpr std::size_t kHandleTableInPeb = 0xF8;
 template <typename T>
 bool Read(HANDLE process, UINT64 address, T* into, std::size_t count = 1) {
   SIZE_T read = 0;
-  return ReadProcessMemory(process, reinterpret_cast<const void*>(address), into,
-                           sizeof(T) * count, &read) &&
+  return ReadProcessMemory(process, reinterpret_cast<const void*>(address), into, sizeof(T) * count,
+                           &read) &&
          read == sizeof(T) * count;
 }
 

@@ -55,7 +55,8 @@ TEST(ReadNumberTest, ReadsPlainDecimalDigitsOnly) {
   EXPECT_EQ(ReadNumber(u"03"), 3);
   EXPECT_EQ(ReadNumber(u"255"), 255);
   for (const char16_t* bad : {u"", u"-1", u"+1", u"3 ", u"1.5", u"Error:282", u"1234567890"}) {
-    EXPECT_EQ(ReadNumber(bad), std::nullopt) << std::string(bad, bad + std::char_traits<char16_t>::length(bad));
+    EXPECT_EQ(ReadNumber(bad), std::nullopt)
+        << std::string(bad, bad + std::char_traits<char16_t>::length(bad));
   }
 }
 

@@ -1,7 +1,7 @@
 // Files that cannot be played: the open fails with MCI's code, or PlaySound
 // with false, and the interpreter goes on answering.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,10 +46,10 @@ const BadFile kBadFiles[] = {
     {"Empty", [](const std::string& p) { WriteText(p, ""); }, kErrInvalidFile, false},
     {"Text", [](const std::string& p) { WriteText(p, "[Section]\nBGM=2\n"); }, kErrInvalidFile,
      false},
-    {"RandomBytes", [](const std::string& p) { WriteText(p, RandomBytes(65536)); },
-     kErrInvalidFile, false},
-    {"Folder", [](const std::string& p) { std::filesystem::create_directory(p); },
-     kErrInvalidFile, false},
+    {"RandomBytes", [](const std::string& p) { WriteText(p, RandomBytes(65536)); }, kErrInvalidFile,
+     false},
+    {"Folder", [](const std::string& p) { std::filesystem::create_directory(p); }, kErrInvalidFile,
+     false},
     {"Fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, kErrInvalidFile, false},
     // A device gives bytes without end.
     {"DeviceNode", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
@@ -60,7 +60,10 @@ const BadFile kBadFiles[] = {
        std::filesystem::resize_file(p, 40);
      },
      kErrInvalidFile, false},
-    {"GsmWave", [](const std::string& p) { MakeWave(p, {{440, 1}}, "-e gsm-full-rate"); },
+    {"GsmWave",
+     [](const std::string& p) {
+       MakeWave(p, {{440, 1}}, "-e gsm-full-rate");
+     },
      kErrInvalidFile, false},
     // What there is of a cut file plays.
     {"TruncatedMp3",

@@ -136,8 +136,8 @@ TEST_F(CdImageTest, CommandWithoutBufferStillRuns) {
 TEST_F(CdImageTest, DeviceStillOpeningAnswersNotReadyAndThenDoesWhatItWasTold) {
   std::promise<void> spun_up;
   const std::shared_future<void> ready = spun_up.get_future().share();
-  mci_ = std::make_unique<MciInterpreter>(DeviceOpeners{
-      .cd = [ready](AudioOutput& output, Worker& worker) {
+  mci_ = std::make_unique<MciInterpreter>(
+      DeviceOpeners{.cd = [ready](AudioOutput& output, Worker& worker) {
         ready.wait();
         return CdDevice::Open(output, worker);
       }});
@@ -195,8 +195,8 @@ TEST_F(MciTest, DeviceClosedWhileItOpensOutlivesTheWorkItsCommandsAsk) {
   const std::shared_future<void> may_open = opens.get_future().share();
   const auto alive_at_work = std::make_shared<std::promise<bool>>();
   std::future<bool> seen = alive_at_work->get_future();
-  mci_ = std::make_unique<MciInterpreter>(DeviceOpeners{
-      .cd = [&](AudioOutput&, Worker& worker) -> Opened {
+  mci_ = std::make_unique<MciInterpreter>(
+      DeviceOpeners{.cd = [&](AudioOutput&, Worker& worker) -> Opened {
         may_open.wait();
         return {kOk, std::make_unique<WorkingDevice>(worker, alive_at_work)};
       }});

@@ -18,8 +18,8 @@
 
 namespace tk::mci::testing {
 
-using std::chrono::milliseconds;
 using posix::testing::Widen;
+using std::chrono::milliseconds;
 
 struct Answer {
   std::int32_t code;

@@ -24,9 +24,10 @@ TEST_F(NoOutputTest, NothingPlaysAndEveryCommandAnswers) {
   const Text wave = Widen(folder_.File("tone.wav"));
   EXPECT_TRUE(Mci().PlaySound(&wave, kSndAsync | kSndLoop));
   EXPECT_TRUE(Mci().PlaySound(nullptr, kSndSync));
-  EXPECT_EQ(Open("open \"" + folder_.File("tone.mp3") + "\" type MPEGVideo Alias MP3Play",
-                 "MP3Play").code,
-            kOk);
+  EXPECT_EQ(
+      Open("open \"" + folder_.File("tone.mp3") + "\" type MPEGVideo Alias MP3Play", "MP3Play")
+          .code,
+      kOk);
   EXPECT_EQ(Send("status MP3Play mode").code, kErrInvalidDeviceName);
   ASSERT_EQ(Open("open cdaudio", "cdaudio").code, kOk);
   EXPECT_EQ(Send("status cdaudio number of tracks").reply, "3");

@@ -28,8 +28,7 @@ void Tones(const std::string& path, const std::vector<ToneSpan>& tones,
   std::string parts;
   for (const ToneSpan& tone : tones) {
     parts += " \"|sox -n -r " + std::to_string(kRate) + " -c 2 -b 16 -t wav - synth " +
-             std::to_string(tone.seconds) + " sine " + std::to_string(tone.hertz) +
-             " gain -6\"";
+             std::to_string(tone.seconds) + " sine " + std::to_string(tone.hertz) + " gain -6\"";
   }
   Run("sox" + parts + " " + options + " " + Quoted(path));
 }

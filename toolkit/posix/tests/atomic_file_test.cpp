@@ -168,7 +168,9 @@ TEST_F(ReplaceFileTest, ALinkKeepsPointingAtItsTargetWhichGetsTheBytes) {
   struct Case {
     const char* name;
     std::string link_text;
-  } cases[] = {{"absolute", target}, {"relative", "../" + std::filesystem::path(elsewhere.Path()).filename().string() + "/real.ini"}};
+  } cases[] = {{"absolute", target},
+               {"relative",
+                "../" + std::filesystem::path(elsewhere.Path()).filename().string() + "/real.ini"}};
   for (const auto& c : cases) {
     const std::string link = folder_.File(std::string("link-") + c.name + ".ini");
     ASSERT_EQ(::symlink(c.link_text.c_str(), link.c_str()), 0);

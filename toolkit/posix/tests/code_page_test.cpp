@@ -16,9 +16,9 @@ namespace {
 
 // Code page 932 bytes of the keys, as Windows writes them.
 constexpr char kDataModeSjis[] = "\x98\x66\x90\xAF\xC3\xDE\xB0\xC0";  // 惑星ﾃﾞｰﾀ
-constexpr char kBgmKindSjis[] = "BGM\x8B\xE6\x95\xAA";               // BGM区分
-constexpr char kBgmRepeatSjis[] = "BGM\xD8\xCB\xDF\xB0\xC4";         // BGMﾘﾋﾟｰﾄ
-constexpr char kBgmFileSjis[] = "BGM\xCC\xA7\xB2\xD9";               // BGMﾌｧｲﾙ
+constexpr char kBgmKindSjis[] = "BGM\x8B\xE6\x95\xAA";                // BGM区分
+constexpr char kBgmRepeatSjis[] = "BGM\xD8\xCB\xDF\xB0\xC4";          // BGMﾘﾋﾟｰﾄ
+constexpr char kBgmFileSjis[] = "BGM\xCC\xA7\xB2\xD9";                // BGMﾌｧｲﾙ
 
 TEST(CodePage, KeysCrossBothWaysInShiftJisAndUtf8) {
   struct Case {
@@ -72,7 +72,7 @@ TEST(CodePage, BadBytesDecodeAsReplacementCharacters) {
     const char* charset;
     std::string bytes;
     Text text;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"SHIFT_JIS", "a\x81\x20" "b", u"a\uFFFD b"},  // no second byte takes a space
       {"SHIFT_JIS", "\x80", u"\uFFFD"},
@@ -90,7 +90,7 @@ TEST(CodePage, BadBytesDecodeAsReplacementCharacters) {
 
 TEST(CodePage, LeadBytesComeFromTheCharacterSet) {
   const CodePage sjis("SHIFT_JIS");
-  EXPECT_TRUE(sjis.Leads()[0x98]);   // 惑
+  EXPECT_TRUE(sjis.Leads()[0x98]);  // 惑
   EXPECT_TRUE(sjis.Leads()[0x81]);
   EXPECT_TRUE(sjis.Leads()[0xE0]);
   EXPECT_FALSE(sjis.Leads()[0xC3]);  // ﾃ, a single byte
@@ -131,8 +131,8 @@ TEST_F(LocaleCodePage, AUtf8LocaleGivesUtf8) {
 // A Japanese Shift-JIS locale is seldom installed; make one from the system's
 // locale sources in a folder of the test's own when they are there.
 bool MakeShiftJisLocale(const std::filesystem::path& folder) {
-  const std::string command = "localedef -i ja_JP -f SHIFT_JIS '" + (folder / "ja_JP.SJIS").string() +
-                              "' >/dev/null 2>&1";
+  const std::string command =
+      "localedef -i ja_JP -f SHIFT_JIS '" + (folder / "ja_JP.SJIS").string() + "' >/dev/null 2>&1";
   std::system(command.c_str());  // warnings about the character set give exit 1
   return std::filesystem::exists(folder / "ja_JP.SJIS" / "LC_CTYPE");
 }

@@ -63,17 +63,17 @@ TEST(IniDocumentFind, FindsTheKeyOnlyInItsSection) {
 // The second byte of 惑 (98 66) is "f"; folding it would take 98 46, another
 // character, for the same name.
 TEST(IniDocumentFind, LettersInsideDoubleByteCharactersKeepTheirCase) {
-  const std::string key = "\x98\x66\x90\xAF\xC3\xDE\xB0\xC0";            // 惑星ﾃﾞｰﾀ
+  const std::string key = "\x98\x66\x90\xAF\xC3\xDE\xB0\xC0";  // 惑星ﾃﾞｰﾀ
   const std::string look_alike = "\x98\x46\x90\xAF\xC3\xDE\xB0\xC0";
   EXPECT_EQ(Find("[Section]\n" + look_alike + "=9\n", "Section", key, ShiftJisLeads()),
             std::nullopt);
-  EXPECT_EQ(Find("[Section]\n" + look_alike + "=9\n" + key + "=1\n", "Section", key,
-                 ShiftJisLeads()),
-            "1");
+  EXPECT_EQ(
+      Find("[Section]\n" + look_alike + "=9\n" + key + "=1\n", "Section", key, ShiftJisLeads()),
+      "1");
   // Half-width katakana are single bytes, and ASCII letters beside them still fold.
-  EXPECT_EQ(Find("[Section]\nbgm\xCC\xA7\xB2\xD9=x\n", "Section", "BGM\xCC\xA7\xB2\xD9",
-                 ShiftJisLeads()),
-            "x");
+  EXPECT_EQ(
+      Find("[Section]\nbgm\xCC\xA7\xB2\xD9=x\n", "Section", "BGM\xCC\xA7\xB2\xD9", ShiftJisLeads()),
+      "x");
 }
 
 TEST(IniDocumentSet, ChangesOnlyTheKeysLine) {
@@ -86,8 +86,7 @@ TEST(IniDocumentSet, ChangesOnlyTheKeysLine) {
       {"value replaced, LF kept", "[Section]\nkey=old\n", "[Section]\nkey=v\n"},
       {"value replaced, CRLF kept", "[Section]\r\nkey=old\r\nz=1\r\n",
        "[Section]\r\nkey=v\r\nz=1\r\n"},
-      {"line rewritten with the names given", "[SECTION]\n  KEY = old  \n",
-       "[SECTION]\nkey=v\n"},
+      {"line rewritten with the names given", "[SECTION]\n  KEY = old  \n", "[SECTION]\nkey=v\n"},
       {"last line keeps having no line end", "[Section]\nkey=old", "[Section]\nkey=v"},
       {"everything else kept",
        "; top\r\n[A]\r\nkey=a\r\n\r\n[Section]\r\n; note\r\nkey=old\r\nz=1\r\n\r\n[B]\r\nkey=b\r\n",
@@ -95,8 +94,7 @@ TEST(IniDocumentSet, ChangesOnlyTheKeysLine) {
       {"key added after the section's last key", "[Section]\nx=1\n; c\n\n[B]\ny=2\n",
        "[Section]\nx=1\nkey=v\n; c\n\n[B]\ny=2\n"},
       {"key added after a bare header", "[Section]\n[B]\n", "[Section]\nkey=v\n[B]\n"},
-      {"key added after a last line without line end", "[Section]\nx=1",
-       "[Section]\nx=1\nkey=v\n"},
+      {"key added after a last line without line end", "[Section]\nx=1", "[Section]\nx=1\nkey=v\n"},
       {"key added after a header without line end", "[Section]", "[Section]\r\nkey=v\r\n"},
       {"section added at the end", "[A]\na=1\n", "[A]\na=1\n[Section]\nkey=v\n"},
       {"section added after a last line without line end", "[A]\r\na=1",

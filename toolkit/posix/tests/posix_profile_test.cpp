@@ -119,7 +119,7 @@ TEST_F(PosixProfileTest, DamagedFilesReadAsWellAsTheyCan) {
     const char* name;
     std::string bytes;
     Text value;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"empty file", "", u""},
       {"binary", binary, u""},
@@ -224,7 +224,7 @@ TEST_F(PosixProfileTest, AFileWithAByteOrderMarkIsRewrittenInItsOwnForm) {
     const char* name;
     std::string before;
     std::string after;
-  // clang-format off
+    // clang-format off
   } cases[] = {
       {"UTF-8", "\xEF\xBB\xBF[Section]\r\nkey=old\r\n",
        "\xEF\xBB\xBF[Section]\r\nkey=\xE6\x9B\xB2 v\r\n"},
@@ -243,8 +243,8 @@ TEST_F(PosixProfileTest, AFileWithAByteOrderMarkIsRewrittenInItsOwnForm) {
 // Its lines would not come back as they were: the U+FFFD in place of a lone
 // surrogate would be written over it.
 TEST_F(PosixProfileTest, DamagedUtf16IsReadButNotRewritten) {
-  const std::string damaged = Utf16File(u"[Section]\r\nkey=a") + std::string("\x00\xD8", 2) +
-                              Utf16File(u"b\r\n").substr(2);
+  const std::string damaged =
+      Utf16File(u"[Section]\r\nkey=a") + std::string("\x00\xD8", 2) + Utf16File(u"b\r\n").substr(2);
   WriteBytes(path_, damaged);
   EXPECT_EQ(sjis_.ReadString(u"Section", u"key", ini_), u"a\uFFFDb");
   EXPECT_FALSE(sjis_.WriteString(u"Section", u"key", u"v", ini_));

@@ -50,8 +50,8 @@ TEST_F(SettingsProfileTest, AWriteMakesEveryMissingFolderAboveItEach0700) {
 
 // The folders that were there keep their permissions.
 TEST_F(SettingsProfileTest, TheFoldersThatExistStayAsTheyAre) {
-  fs::permissions(config_.Path(), fs::perms::owner_all | fs::perms::group_read |
-                                      fs::perms::group_exec);
+  fs::permissions(config_.Path(),
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   EXPECT_TRUE(profile_.WriteString(u"Section", u"Key", u"1", Widen(folder_ + "/Orvella.ini")));
   EXPECT_EQ(PermissionsOf(config_.Path()),
             fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
@@ -68,8 +68,8 @@ TEST_F(SettingsProfileTest, AFileInTheWayOfAFolderStopsTheWrite) {
 
 TEST_F(SettingsProfileTest, NoOtherFolderIsMade) {
   EXPECT_FALSE(profile_.WriteString(u"Section", u"Key", u"1", Widen(folder_ + "/a/Orvella.ini")));
-  EXPECT_FALSE(profile_.WriteString(u"Section", u"Key", u"1",
-                                    Widen(config_.File("orvellax/Orvella.ini"))));
+  EXPECT_FALSE(
+      profile_.WriteString(u"Section", u"Key", u"1", Widen(config_.File("orvellax/Orvella.ini"))));
   EXPECT_FALSE(fs::exists(config_.File("orvellax")));
   EXPECT_FALSE(fs::exists(folder_ + "/a"));
 }

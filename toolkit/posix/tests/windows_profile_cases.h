@@ -52,9 +52,9 @@ inline std::string Utf16File(const Text& text, bool big_endian = false) {
 
 // The keys and values in code page 932.
 inline constexpr char kDataModeSjis[] = "\x98\x66\x90\xAF\xC3\xDE\xB0\xC0";  // 惑星ﾃﾞｰﾀ
-inline constexpr char kBgmKindSjis[] = "BGM\x8B\xE6\x95\xAA";               // BGM区分
-inline constexpr char kBgmFileSjis[] = "BGM\xCC\xA7\xB2\xD9";               // BGMﾌｧｲﾙ
-inline constexpr char kZoonSjis[] = "\x83\x5D\x81\x5B\x83\x93";             // ゾーン, 5D second
+inline constexpr char kBgmKindSjis[] = "BGM\x8B\xE6\x95\xAA";                // BGM区分
+inline constexpr char kBgmFileSjis[] = "BGM\xCC\xA7\xB2\xD9";                // BGMﾌｧｲﾙ
+inline constexpr char kZoonSjis[] = "\x83\x5D\x81\x5B\x83\x93";              // ゾーン, 5D second
 inline constexpr char kDataModeUtf8[] =
     "\xE6\x83\x91\xE6\x98\x9F\xEF\xBE\x83\xEF\xBE\x9E\xEF\xBD\xB0\xEF\xBE\x80";
 
@@ -78,7 +78,12 @@ inline std::vector<ReadCase> WindowsReadCases() {
       {"lf_cr", "[Section]\n\rkey=v\n\r", u"Section", u"key", u"v"},
       {"ctrl_z_at_the_end", section + "key= 12\r\n\x1A", u"Section", u"key", u"12"},
       {"ctrl_z_after_the_value", section + "key= 12\x1A", u"Section", u"key", u"12"},
-      {"ctrl_z_inside_the_value", section + "key=a\x1A" "b\r\n", u"Section", u"key", u"a\x1A" "b"},
+      {"ctrl_z_inside_the_value",
+       section + "key=a\x1A"
+                 "b\r\n",
+       u"Section", u"key",
+       u"a\x1A"
+       "b"},
       {"vertical_tab_and_form_feed", section + "key=\v12\f\r\n", u"Section", u"key", u"12"},
       {"blanks_inside_quotes", section + "key=\v\"a\"\x1A\r\n", u"Section", u"key", u"a"},
       {"other_controls_stay", section + "key=v\x01\x1F\r\n", u"Section", u"key", u"v\x01\x1F"},
@@ -142,8 +147,8 @@ inline std::vector<WriteCase> WindowsWriteCases() {
       {"ctrl_z_at_the_end", section + "z=1\r\n\x1A", u"key", u"曲 v", u"z", u"1"},
       {"new_section_after_ctrl_z", "[A]\r\nz=1\r\n\x1A", u"key", u"曲 v", u"", u""},
       {"over_a_key_without_value", section + "key\r\nz=1\r\n", u"key", u"曲 v", u"z", u"1"},
-      {"utf8_mark", "\xEF\xBB\xBF[Section]\r\nkey=old\r\nz=\xE6\x9B\xB2\r\n", u"key", u"曲 v",
-       u"z", u"曲"},
+      {"utf8_mark", "\xEF\xBB\xBF[Section]\r\nkey=old\r\nz=\xE6\x9B\xB2\r\n", u"key", u"曲 v", u"z",
+       u"曲"},
       {"utf16_le_mark", Utf16File(u"[Section]\r\nkey=old\r\nz=曲\r\n"), u"key", u"曲 v", u"z",
        u"曲"},
       {"utf16_be_mark_new_key", Utf16File(u"[Section]\r\nz=曲\r\n", true), u"key", u"曲 v", u"z",

@@ -58,8 +58,8 @@ TEST_P(WritesForWindows, WhatReadsBackInTheFilesOwnForm) {
   EXPECT_EQ(TextOfFile(*after).form, TextOfFile(c.before).form);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WritesForWindows,
-                         ::testing::ValuesIn(testing::WindowsWriteCases()), CaseName<WriteCase>);
+INSTANTIATE_TEST_SUITE_P(Files, WritesForWindows, ::testing::ValuesIn(testing::WindowsWriteCases()),
+                         CaseName<WriteCase>);
 
 }  // namespace
 }  // namespace tk::posix

@@ -252,8 +252,8 @@ TEST_P(PictureAtScale, BoxKeepsTheLayoutSizeAndTheDevicePixelsOfTheLargerPicture
 INSTANTIATE_TEST_SUITE_P(Planet1, PictureAtScale,
                          ::testing::Values(PictureCase{"At1", 1, {280, 280}, "planet1", true},
                                            PictureCase{"At2", 2, {560, 560}, "planet1@2x", true},
-                                           PictureCase{"At1_5", 1.5, {420, 420}, "planet1@2x",
-                                                       false}),
+                                           PictureCase{
+                                               "At1_5", 1.5, {420, 420}, "planet1@2x", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A hidden box decodes its picture when first used; a resize may be that use.

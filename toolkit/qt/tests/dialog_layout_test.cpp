@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -48,9 +48,9 @@ const LabelRow kLabels[] = {
 
 // The option marks (the two held below the visible area are on the form).
 const AtBoth kMarks[] = {
-    {{28, 56, 12, 12}, {35, 70, 15, 15}},    {{28, 76, 12, 12}, {35, 95, 15, 15}},
-    {{28, 96, 12, 12}, {35, 120, 15, 15}},   {{376, 52, 12, 12}, {470, 65, 15, 15}},
-    {{432, 52, 12, 12}, {540, 65, 15, 15}},  {{112, 348, 12, 12}, {140, 435, 15, 15}},
+    {{28, 56, 12, 12}, {35, 70, 15, 15}},     {{28, 76, 12, 12}, {35, 95, 15, 15}},
+    {{28, 96, 12, 12}, {35, 120, 15, 15}},    {{376, 52, 12, 12}, {470, 65, 15, 15}},
+    {{432, 52, 12, 12}, {540, 65, 15, 15}},   {{112, 348, 12, 12}, {140, 435, 15, 15}},
     {{112, 364, 12, 12}, {140, 455, 15, 15}},
 };
 
@@ -139,8 +139,7 @@ TEST_F(DialogLayout, PlacesEachLabelToTheNearestPixel) {
              at.height() == want.height() && at.width() >= want.width();
     });
     EXPECT_NE(found, labels.end()) << "no label at " << want.x() << "," << want.y() << ", "
-                                   << want.width() << " or more wide, " << want.height()
-                                   << " high";
+                                   << want.width() << " or more wide, " << want.height() << " high";
   }
 }
 

@@ -10,9 +10,9 @@ namespace tk::qt {
 namespace {
 
 const LabelDesign kCaption{.fore_colour = Rgb(255, 255, 0),
-                         .font_name = u"ＭＳ Ｐゴシック",
-                         .point_size = 9.75,
-                         .japanese_charset = true};
+                           .font_name = u"ＭＳ Ｐゴシック",
+                           .point_size = 9.75,
+                           .japanese_charset = true};
 
 class LabelTest : public QtBackendTest {
  protected:

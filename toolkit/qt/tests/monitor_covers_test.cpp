@@ -109,8 +109,7 @@ const CoverAreaCase kCoverAreas[] = {
     {"clone", {0, 0, 1024, 768}, {0, 0, 1024, 768}, QRegion()},
     {"inside_the_show", {0, 0, 800, 600}, {0, 0, 1024, 768}, QRegion()},
     // The monitor of a whole output, once the one set over its right half is gone.
-    {"over_the_show_and_beyond", {0, 0, 2048, 768}, {0, 0, 1024, 768},
-     QRegion(1024, 0, 1024, 768)},
+    {"over_the_show_and_beyond", {0, 0, 2048, 768}, {0, 0, 1024, 768}, QRegion(1024, 0, 1024, 768)},
     {"half_over_the_show", {512, 0, 1024, 768}, {0, 0, 1024, 768}, QRegion(1024, 0, 512, 768)},
 };
 

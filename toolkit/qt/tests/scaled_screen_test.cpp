@@ -93,8 +93,11 @@ TEST_F(ScaledDownScreen, BoxPaintsItsDotOnTheDevicePixelUnderIt) {
 TEST_F(ScaledDownScreen, CaptionIsDrawnInsideItsPlace) {
   QtForm& form = NewForm();
   form.SetBackColour(Rgb(15, 15, 15));
-  QtLabel& label = NewLabel(form, {.left = 20, .top = 40, .fore_colour = Rgb(255, 255, 0),
-                                   .font_name = u"ＭＳ Ｐゴシック", .japanese_charset = true});
+  QtLabel& label = NewLabel(form, {.left = 20,
+                                   .top = 40,
+                                   .fore_colour = Rgb(255, 255, 0),
+                                   .font_name = u"ＭＳ Ｐゴシック",
+                                   .japanese_charset = true});
   label.SetCaption(u"水星 (Mercury)");
   ShowSmall(form);
 

@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         TailCase{"inner_and_trailing_blanks", u"Orvella.scr /a  1234 ", u"/a  1234 "},
         TailCase{"no_arguments", uR"("C:\Orvella.scr")", u""},
         TailCase{"only_blanks_after_the_path", u"Orvella.scr   ", u""},
-        TailCase{"unclosed_quote", uR"("C:\a b\Orvella.scr /s)", u""},
-        TailCase{"empty", u"", u""},
+        TailCase{"unclosed_quote", uR"("C:\a b\Orvella.scr /s)", u""}, TailCase{"empty", u"", u""},
         TailCase{"japanese_folder", uR"("D:\スクリーンセーバー\Orvella.scr" /S)", u"/S"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -179,7 +179,8 @@ TEST_F(X11FormTest, DiscIsAChildWindowShapedToItsEllipse) {
   XWindowAttributes under{};
   ASSERT_TRUE(XGetWindowAttributes(d(), window_, &form));
   ASSERT_TRUE(XGetWindowAttributes(d(), backdrop[0], &under));
-  EXPECT_EQ(QRect(under.x, under.y, under.width, under.height), QRect(0, 0, form.width, form.height));
+  EXPECT_EQ(QRect(under.x, under.y, under.width, under.height),
+            QRect(0, 0, form.width, form.height));
   const std::vector<Window> windows = ChildWindows(d(), backdrop[0]);
   ASSERT_EQ(windows.size(), 1u) << "the disc alone has a window of its own";
   XWindowAttributes disc{};

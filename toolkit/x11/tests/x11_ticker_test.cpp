@@ -39,12 +39,11 @@ TEST_P(X11Ticker, EachFrameShowsTheCaptionsWholeAtTheirSeam) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, X11Ticker, testing::Values("1", "1.5"),
-                         [](const auto& info) {
-                           std::string name = std::string("Scale") + info.param;
-                           for (char& c : name) c = c == '.' ? '_' : c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Scales, X11Ticker, testing::Values("1", "1.5"), [](const auto& info) {
+  std::string name = std::string("Scale") + info.param;
+  for (char& c : name) c = c == '.' ? '_' : c;
+  return name;
+});
 
 }  // namespace
 }  // namespace tk::qt
