@@ -105,11 +105,13 @@ void ExpectTone(const sound::Heard& heard, double at) {
 }
 
 // In a folder with blanks and Japanese in its name: the path crosses to MCI
-// in code page 932, between quotes. Two seconds of tone, played to the end
-// and started again for a second before the close, are heard for longer than
-// the file lasts, and not for the rest of the second play.
+// in code page 932, between quotes. Four seconds of tone, played to the end
+// and started again for two seconds before the close, are heard for longer
+// than the file lasts, and not for the rest of the second play. The bounds
+// leave room for the second play's start, which Wine's decoder takes up to a
+// second for on a loaded machine.
 TEST_F(WineMusic, AnMp3PlaysEndsAndStartsAgain) {
-  const std::string song = WindowsPath(MakeTone(NewFolder(" 音楽 の 棚") / "曲.mp3", 2));
+  const std::string song = WindowsPath(MakeTone(NewFolder(" 音楽 の 棚") / "曲.mp3", 4));
   const std::vector<std::string> lines = Probe({"mp3", song});
   EXPECT_TRUE(Has(lines, "open \"" + song + "\" type MPEGVideo Alias MP3Play [0] -> 0"))
       << Joined(lines);
@@ -121,8 +123,8 @@ TEST_F(WineMusic, AnMp3PlaysEndsAndStartsAgain) {
   EXPECT_TRUE(Has(lines, "= playing again")) << Joined(lines);
   EXPECT_TRUE(Has(lines, "close MP3Play [0] -> 0")) << Joined(lines);
   const double heard = Recorded().SecondsOf(kHertz);
-  EXPECT_GT(heard, 2.0);
-  EXPECT_LT(heard, 3.3);
+  EXPECT_GT(heard, 4.5);
+  EXPECT_LT(heard, 7.0);
   ExpectSilenceAfterwards();
 }
 

@@ -5,7 +5,7 @@
 //   music_probe mp3 <file>  opens the file; "= playing" once the alias says
 //                           so, "= ended" after the file's end, "= playing
 //                           again" when Mp3Repeat has started it anew, which
-//                           is left to play for a second before the close.
+//                           is left to play for two seconds before the close.
 //   music_probe wav <file>  loops the file for a second, then stops it.
 // Either waits a second after its stop before it ends, so that what ends the
 // sound is the stop, not the end of the process.
@@ -84,7 +84,7 @@ void ProbeMp3(orvella::Orvella_Ball_BGM& music) {
   if (WaitUntilPlayingIs(music, false, 10000)) Say("= ended");
   music.Mp3Repeat();
   if (WaitUntilPlayingIs(music, true, 5000)) Say("= playing again");
-  Sleep(1000);
+  Sleep(2000);
   music.Mp3Close();
   Sleep(1000);
 }
