@@ -5,7 +5,7 @@
 #include "display_test.h"
 #include "program.h"
 #include "screen.h"
-#include "x11_client.h"
+#include "tests/support/x_connection.h"
 
 namespace e2e {
 namespace {
@@ -70,7 +70,7 @@ TEST_P(SaverInput, EndsTheSaverOrNot) {
   ASSERT_TRUE(WaitForFirstFrames(Display(), TestName() + ".first")) << "no first frames";
   // A saver that is only looked at leaves the keyboard and the pointer alone.
   if (!c.args.empty()) {
-    ASSERT_TRUE(WaitUntil(kEndsAtOnce, [&] { return InputTaken(Display()); }))
+    ASSERT_TRUE(WaitUntil(kEndsAtOnce, [&] { return InputTaken(Display().Name()); }))
         << "the saver did not take the keyboard and the pointer";
   }
   if (c.over_caption) {

@@ -136,6 +136,9 @@ TEST_F(Music, CdImagePlaysTheChosenTrackOverAndOverAndEndsWithTheSaver) {
 // for music: a show without it starts without them.
 TEST_F(Music, WithoutMusicNoSoundLibraryIsLoaded) {
   Start("BGM区分=0\r\n");
+  ASSERT_TRUE(WaitForFirstFrames(Display(), TestName() + ".first")) << "no first frames";
+  // A load the show should not make comes at its start or, off the UI
+  // thread, a little later: time for that to have passed.
   SleepFor(milliseconds(1000));
   ExpectScenesRunning();
   for (const char* library : {"/libSDL2", "/libcdio", "/libpulse", "/libfluidsynth"}) {

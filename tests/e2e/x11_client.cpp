@@ -94,20 +94,6 @@ std::string RootWindowId(const VirtualDisplay& display) {
   return x ? std::to_string(DefaultRootWindow(x.get())) : "";
 }
 
-bool InputTaken(const VirtualDisplay& display) {
-  const DisplayConnection x = Open(display);
-  if (!x) return false;
-  const Window root = DefaultRootWindow(x.get());
-  const int keyboard =
-      XGrabKeyboard(x.get(), root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
-  if (keyboard == GrabSuccess) XUngrabKeyboard(x.get(), CurrentTime);
-  const int pointer =
-      XGrabPointer(x.get(), root, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
-  if (pointer == GrabSuccess) XUngrabPointer(x.get(), CurrentTime);
-  XSync(x.get(), False);
-  return keyboard == AlreadyGrabbed && pointer == AlreadyGrabbed;
-}
-
 std::optional<bool> CursorVisible(const VirtualDisplay& display) {
   const DisplayConnection x = Open(display);
   int event_base = 0;

@@ -27,10 +27,6 @@ std::string RootWindowId(const VirtualDisplay& display);
 // it could not be asked.
 std::optional<int> WindowsInside(const VirtualDisplay& display, const std::string& window_id);
 
-// Whether another client holds both the keyboard and the pointer, as the
-// saver does once its window is first shown.
-bool InputTaken(const VirtualDisplay& display);
-
 // Whether the cursor the pointer shows now has a pixel that is not fully
 // transparent (XFixes); nothing when it could not be asked.
 std::optional<bool> CursorVisible(const VirtualDisplay& display);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_window.h"
 #include "helper_program.h"
 #include "program.h"
 #include "screen.h"
@@ -33,8 +34,7 @@ const std::string kFileKey = "BGM\xCC\xA7\xB2\xD9";
 // Music CD, track 7 repeated; the data lines on (the default).
 const std::string kMusicCdIni = "[Section]\r\n" + kKindKey + "= 1\r\n" + kRepeatKey + "= 7\r\n";
 
-constexpr milliseconds kClickSettles{300};
-constexpr milliseconds kChooserCloses{1500};
+constexpr char kDialogTitle[] = "^Orvellaの設定$";
 
 // A control's place in twips of the box that holds the dialog's layout.
 struct TwipsPlace {
@@ -65,20 +65,6 @@ e2e::Point TopLeftOf(e2e::Point origin, TwipsPlace place) {
 
 bool MoveTo(const e2e::VirtualDisplay& display, e2e::Point at) {
   return e2e::Xdotool(display, {"mousemove", std::to_string(at.x), std::to_string(at.y)});
-}
-
-// The pointer rests over the control before the button goes down, as a
-// user's does: an image button that gets the focus without the pointer over
-// it takes the release for a mere focus and raises no Click. It comes in two
-// moves, as a hand's does, since a move to where the pointer already is
-// tells the control nothing.
-bool ClickOn(const e2e::VirtualDisplay& display, e2e::Point origin, TwipsPlace place) {
-  const e2e::Point centre = CentreOf(origin, place);
-  if (!MoveTo(display, {centre.x - 2, centre.y - 2})) return false;
-  e2e::SleepFor(kClickSettles);
-  if (!MoveTo(display, centre)) return false;
-  e2e::SleepFor(kClickSettles);
-  return e2e::Xdotool(display, {"click", "1"});
 }
 
 std::optional<e2e::Point> ContainerOrigin(const std::string& probe_output) {
@@ -116,6 +102,36 @@ std::vector<std::string> SettingsLines(const fs::path& file) {
   return lines;
 }
 
+constexpr milliseconds kDialogDrawn{5000};
+
+// A pixel of the dialog, in pixels from its layout's origin, and the colour
+// it should have, give or take a little.
+struct Look {
+  const char* what;
+  int dx;
+  int dy;
+  QColor colour;
+};
+
+bool Shows(const QImage& shot, e2e::Point origin, const Look& look) {
+  constexpr int kTolerance = 16;
+  const QColor c = shot.pixelColor(origin.x + look.dx, origin.y + look.dy);
+  return std::abs(c.red() - look.colour.red()) <= kTolerance &&
+         std::abs(c.green() - look.colour.green()) <= kTolerance &&
+         std::abs(c.blue() - look.colour.blue()) <= kTolerance;
+}
+
+const QColor kChosenMark(36, 96, 224);
+const Look kDataOffChosen{"the chosen mark at なし of the data", 382, 58, kChosenMark};
+const QColor kNormalBorder(96, 96, 108);
+const QColor kHighLightBorder(196, 110, 24);
+
+// The middle of a button's top row: the border of the picture of its state.
+Look TopRowOf(TwipsPlace button, QColor colour) {
+  return {"the top row of the button", (button.left + button.width / 2) / kTwipsPerPixel,
+          button.top / kTwipsPerPixel, colour};
+}
+
 class WineDialog : public WineTest {
  protected:
   // Starts the dialog over the settings file and waits until it shows; the
@@ -132,28 +148,54 @@ class WineDialog : public WineTest {
     return probe;
   }
 
+  // Until a screenshot shows the look; false when none did in time.
+  bool WaitUntilShown(e2e::Point origin, const Look& look) {
+    const std::optional<QImage> shot =
+        ShotWhen(kDialogDrawn, [&](const QImage& s) { return Shows(s, origin, look); });
+    return shot && Shows(*shot, origin, look);
+  }
+
+  // A click on a label; the program takes the pointer's moves and the click
+  // in the order X sends them. It comes after two moves, as a hand's does,
+  // since a move to where the pointer already is tells the control nothing.
+  bool ClickOn(e2e::Point origin, TwipsPlace place) {
+    const e2e::Point centre = CentreOf(origin, place);
+    return MoveTo(Display(), {centre.x - 2, centre.y - 2}) && MoveTo(Display(), centre) &&
+           e2e::Xdotool(Display(), {"click", "1"});
+  }
+
+  // The pointer rests over the button before its left button goes down, as a
+  // user's does: an image button that gets the focus without its poll having
+  // seen the pointer over it takes the release for a mere focus and raises no
+  // Click. The poll has seen it once the face shows the highlight.
+  bool Press(e2e::Point origin, TwipsPlace button) {
+    const e2e::Point centre = CentreOf(origin, button);
+    if (!MoveTo(Display(), {centre.x - 2, centre.y - 2}) || !MoveTo(Display(), centre)) {
+      return false;
+    }
+    if (!WaitUntilShown(origin, TopRowOf(button, kHighLightBorder))) {
+      ADD_FAILURE() << "the button did not light up under the pointer";
+      return false;
+    }
+    return e2e::Xdotool(Display(), {"click", "1"});
+  }
+
+  // Chooses なし for the data lines, and waits until its mark shows it.
+  bool TurnTheDataOff(e2e::Point origin) {
+    return ClickOn(origin, kDataOff) && WaitUntilShown(origin, kDataOffChosen);
+  }
+
   e2e::Process* dialog_ = nullptr;
 };
 
-constexpr milliseconds kDialogDrawn{5000};
-
 bool Dark(QColor c) { return c.red() < 40 && c.green() < 40 && c.blue() < 60; }
-
-// A pixel of the dialog, in pixels from its layout's origin, and the colour
-// it should have, give or take a little.
-struct Look {
-  const char* what;
-  int dx;
-  int dy;
-  QColor colour;
-};
 
 // With the music CD chosen. The box holding the layout sits 8 pixels and its
 // 2-pixel border into the dialog.
 const Look kLooks[] = {
     {"the Sun of the backdrop", 20, 120, QColor(255, 193, 58)},
     {"the white frame of the music heading", 70, 20, QColor(255, 255, 255)},
-    {"the chosen mark at 音楽CD", 34, 62, QColor(36, 96, 224)},
+    {"the chosen mark at 音楽CD", 34, 62, kChosenMark},
     {"the blank mark at なし below it", 34, 82, QColor(246, 246, 246)},
     {"the gradient, lightest half-way down the dialog", -7, 109, QColor(220, 220, 250)},
     {"the gradient, black-blue at the top", -7, -8, QColor(6, 6, 36)},
@@ -161,14 +203,6 @@ const Look kLooks[] = {
     {"the white top of 設定's body", 484, 176, QColor(245, 245, 248)},
     {"the tinted bottom of 設定's body", 484, 192, QColor(207, 206, 221)},
 };
-
-bool Shows(const QImage& shot, e2e::Point origin, const Look& look) {
-  constexpr int kTolerance = 16;
-  const QColor c = shot.pixelColor(origin.x + look.dx, origin.y + look.dy);
-  return std::abs(c.red() - look.colour.red()) <= kTolerance &&
-         std::abs(c.green() - look.colour.green()) <= kTolerance &&
-         std::abs(c.blue() - look.colour.blue()) <= kTolerance;
-}
 
 TEST_F(WineDialog, ShowsTheSettingsInAFixedFrameWithARealComboBox) {
   const std::optional<HelperRun> probe = StartDialog({"/c"}, kMusicCdIni);
@@ -202,14 +236,9 @@ TEST_F(WineDialog, ShowsTheSettingsInAFixedFrameWithARealComboBox) {
   EXPECT_GT(e2e::Count(*shot, QRect(o.x + 114, o.y + 54, 20, 16), Dark), 0)
       << "no track number in the combo box";
 
-  ASSERT_TRUE(ClickOn(Display(), o, kCancel));
+  ASSERT_TRUE(Press(o, kCancel));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
 }
-
-// The top row of "設定": the border of the picture of the button's state.
-constexpr e2e::Point kSaveTopRow{484, 172};
-const QColor kNormalBorder(96, 96, 108);
-const QColor kHighLightBorder(196, 110, 24);
 
 // The pointer over the caption is over the button: the caption has no window
 // of its own. Off it, the button's poll turns the face back.
@@ -218,13 +247,8 @@ TEST_F(WineDialog, HighlightsTheButtonUnderThePointerUntilItLeaves) {
   ASSERT_TRUE(probe.has_value());
   const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
   ASSERT_TRUE(origin.has_value()) << probe->output;
-  const Look top_row{"the top row of 設定", kSaveTopRow.x, kSaveTopRow.y, {}};
   const auto border_is = [&](QColor colour) {
-    Look look = top_row;
-    look.colour = colour;
-    const std::optional<QImage> shot =
-        ShotWhen(kDialogDrawn, [&](const QImage& s) { return Shows(s, *origin, look); });
-    return shot && Shows(*shot, *origin, look);
+    return WaitUntilShown(*origin, TopRowOf(kSave, colour));
   };
 
   ASSERT_TRUE(MoveTo(Display(), CentreOf(*origin, kSave)));
@@ -255,16 +279,18 @@ TEST_F(WineDialog, SavesTheMusicFileChosenInTheSystemsFileChooser) {
   const fs::path folder = SaverFolder(0);
   std::ofstream(folder / "曲.mp3") << "";
 
-  ASSERT_TRUE(ClickOn(Display(), *origin, kMusicFile));
-  ASSERT_TRUE(ClickOn(Display(), *origin, kChooseFile));
+  ASSERT_TRUE(ClickOn(*origin, kMusicFile));
+  ASSERT_TRUE(Press(*origin, kChooseFile));
   const HelperRun chooser = RunHelper("file_chooser", {WindowsPath(folder / "曲.mp3")});
   ASSERT_EQ(chooser.exit_code, 0) << chooser.output;
   EXPECT_NE(chooser.output.find("filter=BGMﾌｧｲﾙ (MP3 WAV)"), std::string::npos) << chooser.output;
   // Without a file so far, the program's own folder.
   EXPECT_NE(chooser.output.find("folder=" + folder.filename().string()), std::string::npos)
       << chooser.output;
-  e2e::SleepFor(kChooserCloses);
-  ASSERT_TRUE(ClickOn(Display(), *origin, kSave));
+  ASSERT_TRUE(e2e::WaitUntil(kDialogDrawn, [] {
+    return e2e::VisibleWindows(Display(), "^ﾌｧｲﾙを開く$").empty();
+  })) << "the file chooser stayed";
+  ASSERT_TRUE(Press(*origin, kSave));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
 
   // Without a file beside the program, the user's own.
@@ -283,9 +309,8 @@ TEST_F(WineDialog, WithoutAFileBesideTheProgramSaveWritesTheUsersOwn) {
   const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
   ASSERT_TRUE(origin.has_value()) << probe->output;
   ASSERT_FALSE(fs::exists(UsersSettingsFolder()));
-  ASSERT_TRUE(ClickOn(Display(), *origin, kDataOff));
-  e2e::SleepFor(kClickSettles);
-  ASSERT_TRUE(ClickOn(Display(), *origin, kSave));
+  ASSERT_TRUE(TurnTheDataOff(*origin));
+  ASSERT_TRUE(Press(*origin, kSave));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
   EXPECT_EQ(SettingsLines(UsersSettingsFolder() / "Orvella.ini"),
             (std::vector<std::string>{"[Section]", kDataKey + "=0", kKindKey + "=0",
@@ -297,22 +322,9 @@ TEST_F(WineDialog, WithoutAFileBesideTheProgramSaveWritesTheUsersOwn) {
   ASSERT_TRUE(again.has_value());
   const std::optional<e2e::Point> moved = ContainerOrigin(again->output);
   ASSERT_TRUE(moved.has_value()) << again->output;
-  const std::optional<QImage> shot = Shot();
-  ASSERT_TRUE(shot);
-  EXPECT_TRUE(
-      Shows(*shot, *moved, {"the chosen mark at なし of the data", 382, 58, QColor(36, 96, 224)}));
+  EXPECT_TRUE(WaitUntilShown(*moved, kDataOffChosen)) << "the data lines were not off";
   EXPECT_EQ(RunHelper("dialog_probe", {"close"}).exit_code, 0);
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
-}
-
-// The visible windows titled so, as X sees them.
-std::size_t VisibleWindowsTitled(const e2e::VirtualDisplay& display, const char* title) {
-  std::istringstream found(e2e::RunTool({"xdotool", "search", "--onlyvisible", "--name", title},
-                                        display.Env(), milliseconds(5000))
-                               .output);
-  std::size_t count = 0;
-  for (std::string id; std::getline(found, id);) count += id.empty() ? 0 : 1;
-  return count;
 }
 
 // A Save that cannot write tells why in a message box over the dialog,
@@ -326,19 +338,23 @@ TEST_F(WineDialog, AFailedSaveIsToldAndTheDialogStaysOpen) {
   ASSERT_TRUE(probe.has_value());
   const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
   ASSERT_TRUE(origin.has_value()) << probe->output;
+  const std::optional<std::string> dialog =
+      e2e::WaitForVisibleWindow(Display(), kDialogTitle, *dialog_);
+  ASSERT_TRUE(dialog) << "the dialog has no window X shows";
 
-  ASSERT_TRUE(ClickOn(Display(), *origin, kDataOff));
-  e2e::SleepFor(kClickSettles);
-  ASSERT_TRUE(ClickOn(Display(), *origin, kSave));
-  EXPECT_TRUE(e2e::WaitUntil(milliseconds(5000), [&] {
-    return VisibleWindowsTitled(Display(), "^Orvellaの設定$") == 2;
-  })) << "no message box beside the dialog";
-  e2e::SleepFor(kClickSettles);
-  ASSERT_TRUE(Shot());
+  ASSERT_TRUE(TurnTheDataOff(*origin));
+  ASSERT_TRUE(Press(*origin, kSave));
+  const std::optional<std::string> box =
+      e2e::WaitForAnotherVisibleWindow(Display(), kDialogTitle, *dialog, *dialog_);
+  ASSERT_TRUE(box) << "no message box beside the dialog";
+  // X never names the box's window as the focused one under Wine; the box
+  // is active by the time it has drawn itself.
+  EXPECT_TRUE(e2e::WaitUntilStill(Display(), *box, TestName() + ".message"))
+      << "the message box was not drawn";
   EXPECT_FALSE(dialog_->WaitFor(milliseconds(0))) << "the dialog closed";
   ASSERT_TRUE(e2e::Xdotool(Display(), {"key", "Return"}));
-  e2e::SleepFor(kClickSettles);
-  ASSERT_TRUE(ClickOn(Display(), *origin, kCancel));
+  ASSERT_TRUE(e2e::WaitUntilGone(Display(), kDialogTitle, *box)) << "Enter left the message box";
+  ASSERT_TRUE(Press(*origin, kCancel));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "the program did not end";
   EXPECT_TRUE(fs::is_directory(ini));
   EXPECT_TRUE(fs::is_empty(ini));
@@ -365,10 +381,9 @@ TEST_P(WineDialogEnd, EndsTheProgramWritingOnlyOnSave) {
   const std::optional<e2e::Point> origin = ContainerOrigin(probe->output);
   ASSERT_TRUE(origin.has_value()) << probe->output;
 
-  ASSERT_TRUE(ClickOn(Display(), *origin, kDataOff));
-  e2e::SleepFor(kClickSettles);
+  ASSERT_TRUE(TurnTheDataOff(*origin));
   if (c.button) {
-    ASSERT_TRUE(ClickOn(Display(), *origin, *c.button));
+    ASSERT_TRUE(Press(*origin, *c.button));
   } else if (c.key) {
     ASSERT_TRUE(e2e::Xdotool(Display(), {"key", c.key}));
   } else {
@@ -462,7 +477,7 @@ TEST_F(WineDialog, ShowsEachOneLineLabelWhole) {
                                  << InkWidth(*shot, *origin, kOneLineLabels[i], extents[i])
                                  << " pixels wide of the text's " << extents[i];
   }
-  ASSERT_TRUE(ClickOn(Display(), *origin, kCancel));
+  ASSERT_TRUE(Press(*origin, kCancel));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0);
 }
 
@@ -482,22 +497,29 @@ void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
 
 class WineDialogTab : public WineDialog, public testing::WithParamInterface<TabCase> {
  protected:
+  // The control the focus moves to from `before`, once the dialog shows one
+  // other than that; what it shows when the time ran out first.
+  std::string FocusMovedFrom(e2e::Point origin, const std::string& before) {
+    const std::optional<QImage> shot = ShotWhen(kDialogDrawn, [&](const QImage& s) {
+      const std::string now = Focused(s, origin);
+      return now != before && now.front() != '(';
+    });
+    return shot ? Focused(*shot, origin) : "no screenshot";
+  }
+
   // The control that shows the focus: a button its focus mark, the repeat
   // box (when no button has it) its text selected.
-  std::string Focused(e2e::Point origin) {
-    e2e::SleepFor(kClickSettles);
-    const std::optional<QImage> shot = Shot();
-    if (!shot) return "no screenshot";
+  static std::string Focused(const QImage& shot, e2e::Point origin) {
     std::vector<std::string> focused;
     const std::pair<const char*, TwipsPlace> buttons[] = {
         {"...", kChooseFile}, {"設定", kSave}, {"ｷｬﾝｾﾙ", kCancel}};
     for (const auto& [name, place] : buttons) {
       const e2e::Point at = TopLeftOf(origin, place);
-      if (shot->pixelColor(at.x + 3, at.y + 3) == kFocusMark) focused.push_back(name);
+      if (shot.pixelColor(at.x + 3, at.y + 3) == kFocusMark) focused.push_back(name);
     }
     // Wine's combo box keeps its text selected once the focus has left it.
     const e2e::Point field = TopLeftOf(origin, kRepeat);
-    if (focused.empty() && e2e::Count(*shot,
+    if (focused.empty() && e2e::Count(shot,
                                       QRect(field.x, field.y, kRepeat.width / kTwipsPerPixel,
                                             kRepeat.height / kTwipsPerPixel),
                                       Highlight) > 10) {
@@ -528,12 +550,14 @@ TEST_P(WineDialogTab, MovesTheFocusThroughTheControlsInOrder) {
   ASSERT_TRUE(origin.has_value()) << probe->output;
   // A click on a label makes the dialog the window the keys go to and gives
   // no control the focus.
-  ASSERT_TRUE(ClickOn(Display(), *origin, {4740, 360, 1695, 195}));
+  ASSERT_TRUE(ClickOn(*origin, {4740, 360, 1695, 195}));
   const std::size_t n = c.order.size();
+  std::string now = "( )";
   std::vector<std::string> forward;
   for (std::size_t i = 0; i <= n; ++i) {
     EXPECT_TRUE(e2e::Xdotool(Display(), {"key", "Tab"}));
-    forward.push_back(Focused(*origin));
+    now = FocusMovedFrom(*origin, now);
+    forward.push_back(now);
   }
   std::vector<std::string> expected = c.order;
   expected.push_back(c.order[0]);
@@ -541,12 +565,14 @@ TEST_P(WineDialogTab, MovesTheFocusThroughTheControlsInOrder) {
   std::vector<std::string> back;
   for (std::size_t i = 0; i < n; ++i) {
     EXPECT_TRUE(e2e::Xdotool(Display(), {"key", "shift+Tab"}));
-    back.push_back(Focused(*origin));
+    now = FocusMovedFrom(*origin, now);
+    back.push_back(now);
   }
   EXPECT_EQ(back, std::vector<std::string>(expected.rbegin() + 1, expected.rend()));
 
-  for (int i = 0; i < 4 && Focused(*origin) != "ｷｬﾝｾﾙ"; ++i) {
+  for (int i = 0; i < 4 && now != "ｷｬﾝｾﾙ"; ++i) {
     EXPECT_TRUE(e2e::Xdotool(Display(), {"key", "Tab"}));
+    now = FocusMovedFrom(*origin, now);
   }
   ASSERT_TRUE(e2e::Xdotool(Display(), {"key", "space"}));
   EXPECT_EQ(dialog_->WaitFor(kEndsOnInput), 0) << "Space did not press ｷｬﾝｾﾙ";

@@ -9,10 +9,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xfixes.h>
 
-#include <thread>
-
 #include "tests/support/process.h"
 #include "tests/support/virtual_display.h"
+#include "tests/support/wait.h"
 #include "tests/support/x_connection.h"
 #include "toolkit/x11/tests/x11_tree.h"
 #include "toolkit/x11/x11_shape.h"
@@ -52,18 +51,8 @@ class X11FormTest : public ::testing::Test {
   // the keyboard and the pointer are taken one after the other, and one that
   // failed is tried again at a later yield.
   bool WaitForGrab() {
-    for (int i = 0; i < 500; ++i) {
-      const int keyboard = XGrabKeyboard(d(), DefaultRootWindow(d()), False, GrabModeAsync,
-                                         GrabModeAsync, CurrentTime);
-      if (keyboard == GrabSuccess) XUngrabKeyboard(d(), CurrentTime);
-      const int pointer = XGrabPointer(d(), DefaultRootWindow(d()), False, 0, GrabModeAsync,
-                                       GrabModeAsync, None, None, CurrentTime);
-      if (pointer == GrabSuccess) XUngrabPointer(d(), CurrentTime);
-      XSync(d(), False);
-      if (keyboard == AlreadyGrabbed && pointer == AlreadyGrabbed) return true;
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
+    return e2e::WaitUntil(
+        10s, [&] { return e2e::InputTaken(server_.Name()); }, 20ms);
   }
 
   std::vector<std::string> Atoms(const char* property) {
