@@ -25,11 +25,12 @@ run_packages=("${build_packages[@]}" xvfb x11-utils qt6-translations-l10n)
 # the install rules put in place. setpriv (util-linux) runs a settings write
 # as another user, for the tests of files several users reach. strace holds
 # back an X server's replies, as a loaded machine does, for the test of a
-# server that resets. fonts-noto-cjk is the package's other Japanese font,
-# which the captions are shown in with only it to be had;
-# desktop-file-validate (desktop-file-utils) checks the menu entries. weston
-# and xwayland make a headless Wayland session with XWayland in it, and
-# qt6-wayland is the Qt platform the program would choose there on its own.
+# server that resets, and the opens of a CD image, as a drive spinning up
+# does. fonts-noto-cjk is the package's other Japanese font, which the
+# captions are shown in with only it to be had; desktop-file-validate
+# (desktop-file-utils) checks the menu entries. weston and xwayland make a
+# headless Wayland session with XWayland in it, and qt6-wayland is the Qt
+# platform the program would choose there on its own.
 test_packages=("${build_packages[@]}" xvfb xdotool imagemagick x11-utils sox lame libxml2-utils
                xscreensaver x11-xserver-utils locales util-linux strace fonts-noto-cjk
                desktop-file-utils weston xwayland qt6-wayland qt6-translations-l10n)

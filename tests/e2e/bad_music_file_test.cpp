@@ -3,7 +3,9 @@
 // emptied while they play, a wave of 2 GB. The saver shows at once and runs
 // on through each, playing what there is to play and silent otherwise, never
 // busy with the file nor holding it in memory, and it ends on a key or a
-// signal at once, as always; the settings file stays as it was.
+// signal at once, as always; the settings file stays as it was. A drive
+// that takes its time to spin up is an image whose first open strace holds
+// back.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +59,8 @@ constexpr long kMostResidentKb = 400 * 1024;
 constexpr long kMostResidentKb = 100 * 1024;
 #endif
 constexpr std::uintmax_t kHugeWaveBytes = std::uintmax_t{2} << 30;
+// A drive spinning up, in strace's microseconds; once spun, it opens at once.
+constexpr int kSlowOpenMicroseconds = 2'000'000;
 
 using FileStep = std::function<void(const std::string& path)>;
 
@@ -67,6 +71,7 @@ struct BadMusic {
   FileStep during_play;  // nothing when the file is left alone
   bool heard_first;      // the tone at one second
   bool heard_again;      // and between kListenAgainFrom and kListenAgainTo
+  bool opens_slowly;     // its first open held back by kSlowOpenMicroseconds
 };
 
 void PrintTo(const BadMusic& c, std::ostream* os) { *os << c.name; }
@@ -119,33 +124,53 @@ FileStep Then(FileStep first, FileStep second) {
 
 const BadMusic kCases[] = {
     // Half the tone plays, and plays again.
-    {"TruncatedMp3", "tone.mp3", Then(Mp3, Halve), nullptr, true, true},
-    {"TruncatedWave", "tone.wav", Then(Wave, Halve), nullptr, true, true},
+    {"TruncatedMp3", "tone.mp3", Then(Mp3, Halve), nullptr, true, true, false},
+    {"TruncatedWave", "tone.wav", Then(Wave, Halve), nullptr, true, true, false},
     // No file to be had: no music at all.
-    {"FolderNamedAsAnMp3", "tone.mp3", Folder, nullptr, false, false},
-    {"FolderNamedAsAWave", "tone.wav", Folder, nullptr, false, false},
+    {"FolderNamedAsAnMp3", "tone.mp3", Folder, nullptr, false, false, false},
+    {"FolderNamedAsAWave", "tone.wav", Folder, nullptr, false, false, false},
     // What is open stays readable when its name goes.
-    {"Mp3DeletedWhileItPlays", "tone.mp3", Mp3, Delete, true, true},
-    {"WaveDeletedWhileItPlays", "tone.wav", Wave, Delete, true, true},
+    {"Mp3DeletedWhileItPlays", "tone.mp3", Mp3, Delete, true, true, false},
+    {"WaveDeletedWhileItPlays", "tone.wav", Wave, Delete, true, true, false},
     // A pipe is never waited on for a writer.
-    {"FifoNamedAsAnMp3", "tone.mp3", Fifo, nullptr, false, false},
-    {"FifoNamedAsAWave", "tone.wav", Fifo, nullptr, false, false},
+    {"FifoNamedAsAnMp3", "tone.mp3", Fifo, nullptr, false, false, false},
+    {"FifoNamedAsAWave", "tone.wav", Fifo, nullptr, false, false, false},
     // Read as they play: emptied, they have nothing more to give.
-    {"Mp3EmptiedWhileItPlays", "tone.mp3", Mp3, Empty, true, false},
-    {"WaveEmptiedWhileItPlays", "tone.wav", Wave, Empty, true, false},
+    {"Mp3EmptiedWhileItPlays", "tone.mp3", Mp3, Empty, true, false, false},
+    {"WaveEmptiedWhileItPlays", "tone.wav", Wave, Empty, true, false, false},
     // The tone, and then hours of silence.
-    {"HugeWave", "tone.wav", HugeWave, nullptr, true, false},
-    {"TruncatedCdImage", "disc.cue", Then(CdImage, OnItsBin(Halve)), nullptr, true, true},
-    {"FolderNamedAsACdImage", "disc.cue", Folder, nullptr, false, false},
+    {"HugeWave", "tone.wav", HugeWave, nullptr, true, false, false},
+    {"TruncatedCdImage", "disc.cue", Then(CdImage, OnItsBin(Halve)), nullptr, true, true, false},
+    {"FolderNamedAsACdImage", "disc.cue", Folder, nullptr, false, false, false},
     {"CdImageWhoseSoundIsAFolder", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Folder))),
-     nullptr, false, false},
-    {"FifoNamedAsACdImage", "disc.cue", Fifo, nullptr, false, false},
+     nullptr, false, false, false},
+    {"FifoNamedAsACdImage", "disc.cue", Fifo, nullptr, false, false, false},
     {"CdImageWhoseSoundIsAFifo", "disc.cue", Then(CdImage, OnItsBin(Then(Delete, Fifo))), nullptr,
-     false, false},
-    {"FifoNamedAsACdImagesBin", "disc.bin", Fifo, nullptr, false, false},
-    {"CdImageDeletedWhileItPlays", "disc.cue", CdImage, OnItsBin(Delete), true, true},
-    {"CdImageEmptiedWhileItPlays", "disc.cue", CdImage, OnItsBin(Empty), true, false},
+     false, false, false},
+    {"FifoNamedAsACdImagesBin", "disc.bin", Fifo, nullptr, false, false, false},
+    {"CdImageDeletedWhileItPlays", "disc.cue", CdImage, OnItsBin(Delete), true, true, false},
+    {"CdImageEmptiedWhileItPlays", "disc.cue", CdImage, OnItsBin(Empty), true, false, false},
+    // The drive spins up: silent at first, then the disc plays.
+    {"CdImageSlowToOpen", "disc.cue", CdImage, nullptr, false, true, true},
 };
+
+// The program under strace, which holds back the first open of the file in
+// each thread and no other call. -D keeps the program the test's own child,
+// so that its signals, its end, its memory and its time are the program's;
+// -f follows the threads that do the opening.
+std::vector<std::string> OpenedSlowly(const std::string& path) {
+  std::vector<std::string> argv = {"strace", "-D", "-f", "--seccomp-bpf", "-qq", "-o", "/dev/null"};
+  argv.insert(argv.end(), {"-P", path, "-e", "trace=open,openat"});
+  argv.insert(argv.end(), {"-e", "inject=open,openat:delay_enter=" +
+                                     std::to_string(kSlowOpenMicroseconds) + ":when=1"});
+  return argv;
+}
+
+// Whether strace is installed and may trace its children here.
+bool Traces() {
+  return RunTool({"strace", "-qq", "-o", "/dev/null", "true"}, {}, milliseconds(5000)).exit_code ==
+         0;
+}
 
 // The screen at the saver's first frame: the form's grey beside the disc and
 // the disc black at its centre, as a person sees it.
@@ -174,6 +199,7 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
     if (const std::string missing = sound::MissingSoundTools(); !missing.empty()) {
       GTEST_SKIP() << "not installed: " << missing;
     }
+    if (GetParam().opens_slowly && !Traces()) GTEST_SKIP() << "strace cannot trace here";
     folder_ = ProgramFolder(TestName());
     music_ = folder_ + "/my music/" + GetParam().file;
     fs::create_directories(folder_ + "/my music");
@@ -212,6 +238,7 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
     settings_ = IsCdImage(music_) ? "[Section]\r\nBGM区分= 1\r\nBGMﾘﾋﾟｰﾄ= 0\r\n"
                                   : "[Section]\r\nBGM区分= 2\r\nBGMﾌｧｲﾙ=" + music_ + "\r\n";
     if (IsCdImage(music_)) env_.push_back("ORVELLA_CD_DEVICE=" + music_);
+    if (GetParam().opens_slowly) runner_ = OpenedSlowly(music_);
   }
 
   // The saver in the folder with these settings, up to its first frame on
@@ -220,7 +247,7 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
                                         const std::string& log_name) {
     std::ofstream(folder + "/Orvella.ini", std::ios::binary) << settings;
     const Clock::time_point started = Clock::now();
-    saver_ = StartProgramIn(Display(), folder, {"/s"}, log_name, env_);
+    saver_ = StartProgramIn(Display(), folder, {"/s"}, log_name, env_, runner_);
     const std::optional<Clock::time_point> shown =
         WaitUntilScreenShows(Display(), kFirstFrameArea, ShowsFirstFrame, started + kWindowAppears);
     if (!shown) return std::nullopt;
@@ -275,6 +302,7 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
   std::string folder_;
   std::string music_;
   EnvOverrides env_;
+  std::vector<std::string> runner_;
   std::unique_ptr<Process> saver_;
   Clock::time_point shown_;
   static inline std::optional<Clock::duration> without_music_;
