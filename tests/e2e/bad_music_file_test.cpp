@@ -359,6 +359,11 @@ TEST_P(BadMusicFile, TheSaverRunsOnAndEndsOnAKey) {
 // While the music starts: the drive, the file and the libraries are the
 // worker's, and the program's own thread is free for the signal.
 TEST_P(BadMusicFile, EndsOnASignalAtOnce) {
+  // A thread held in a traced open keeps its process from ending until the
+  // tracer lets it go, whatever the program does: a two-thread program that
+  // calls _Exit 0.5 s into such a 2 s open ends at 2 s. The end while the
+  // drive opens is the unit tests' to show.
+  if (GetParam().opens_slowly) GTEST_SKIP() << "strace holds the end until the open is let go";
   Start();
   if (HasFatalFailure()) return;
   SleepFor(milliseconds(500));

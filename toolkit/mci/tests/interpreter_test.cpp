@@ -166,6 +166,26 @@ TEST_F(CdImageTest, DeviceStillOpeningAnswersNotReadyAndThenDoesWhatItWasTold) {
   ExpectTone(LastHeard(0.2), 660);
 }
 
+// A close while the drive still spins up is answered at once as well: the
+// saver that ends then does not wait for the drive.
+TEST_F(CdImageTest, DeviceClosedWhileStillOpeningIsGoneAtOnce) {
+  std::promise<void> spun_up;
+  const std::shared_future<void> ready = spun_up.get_future().share();
+  mci_ = std::make_unique<MciInterpreter>(
+      DeviceOpeners{.cd = [ready](AudioOutput& output, Worker& worker) {
+        ready.wait();
+        return CdDevice::Open(output, worker);
+      }});
+  EXPECT_EQ(Send("open cdaudio").code, kOk);
+  std::future<std::int32_t> closed =
+      std::async(std::launch::async, [this] { return Send("close cdaudio").code; });
+  const bool answered = closed.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  spun_up.set_value();
+  ASSERT_TRUE(answered) << "the close waited for the drive";
+  EXPECT_EQ(closed.get(), kOk);
+  EXPECT_EQ(Send("status cdaudio mode").code, kErrInvalidDeviceName);
+}
+
 // A device that, told to play, asks the worker for work of its own, as the
 // players do, and sees there whether it is still there.
 class WorkingDevice final : public Device {
