@@ -5,6 +5,7 @@
 #include "cursor_watch.h"
 #include "helper_program.h"
 #include "program.h"
+#include "tests/support/wait.h"
 #include "wine_test.h"
 
 namespace wine {
@@ -20,11 +21,23 @@ void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class WineClose : public WineTest, public testing::WithParamInterface<CloseCase> {};
 
+// Whether Windows still knows a saver's window. The previous case's saver
+// has ended for Linux a moment before Wine is done with it, and a saver
+// started meanwhile ends at once, as a second saver should.
+bool WindowsSeesASaver() {
+  const HelperRun look = RunHelper("close_saver", {"post"});
+  return look.output.find("no window titled Orvella_Main") == std::string::npos;
+}
+
 TEST_P(WineClose, EndsTheSaverAfterItsCleanUp) {
   const CloseCase& c = GetParam();
+  ASSERT_TRUE(e2e::WaitUntil(kEndsOnInput, [] { return !WindowsSeesASaver(); }))
+      << "an earlier case's saver is still there";
   e2e::Process& saver = StartSaver({"/s"}, "", kTraceCursor);
   ASSERT_TRUE(saver.Started());
-  ASSERT_TRUE(e2e::WaitForSaverWindow(Display(), saver)) << "no visible window titled Orvella_Main";
+  ASSERT_TRUE(e2e::WaitForSaverWindow(Display(), saver))
+      << "no visible window titled Orvella_Main; the saver ended with "
+      << saver.WaitFor(e2e::milliseconds(0)).value_or(-1);
   // Into the first frames, where the saver yields between them.
   ASSERT_TRUE(e2e::WaitForFirstFrames(Display(), TestName() + ".first")) << "no first frames";
 
