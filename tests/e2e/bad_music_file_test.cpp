@@ -58,6 +58,13 @@ constexpr long kMostResidentKb = 400 * 1024;
 // The program with Qt and SDL; a file read whole would be far beyond it.
 constexpr long kMostResidentKb = 100 * 1024;
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build's leak check stops the program's threads with ptrace,
+// which a program strace already traces does not allow: it cannot end.
+constexpr bool kCanRunTraced = false;
+#else
+constexpr bool kCanRunTraced = true;
+#endif
 constexpr std::uintmax_t kHugeWaveBytes = std::uintmax_t{2} << 30;
 // A drive spinning up, in strace's microseconds; once spun, it opens at once.
 constexpr int kSlowOpenMicroseconds = 2'000'000;
@@ -198,6 +205,9 @@ class BadMusicFile : public DisplayTest, public testing::WithParamInterface<BadM
     if (IsSkipped() || HasFatalFailure()) return;
     if (const std::string missing = sound::MissingSoundTools(); !missing.empty()) {
       GTEST_SKIP() << "not installed: " << missing;
+    }
+    if (GetParam().opens_slowly && !kCanRunTraced) {
+      GTEST_SKIP() << "the leak check cannot run in a program strace traces";
     }
     if (GetParam().opens_slowly && !Traces()) GTEST_SKIP() << "strace cannot trace here";
     folder_ = ProgramFolder(TestName());
