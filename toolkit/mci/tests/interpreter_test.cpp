@@ -130,17 +130,23 @@ TEST_F(CdImageTest, CommandWithoutBufferStillRuns) {
   EXPECT_EQ(Send("status cdaudio position track 1").reply, "01:00:00:00");
 }
 
+// An interpreter whose drive opens only once `ready` is, as a drive that
+// spins up.
+std::unique_ptr<MciInterpreter> SpinningUpUntil(std::shared_future<void> ready) {
+  return std::make_unique<MciInterpreter>(
+      DeviceOpeners{.cd = [ready](AudioOutput& output, Worker& worker) {
+        ready.wait();
+        return CdDevice::Open(output, worker);
+      }});
+}
+
 // An open that takes its time, as a drive spinning up: until it has opened,
 // the device answers at once, as not ready, and what it was told meanwhile
 // is done, in order, once it has.
 TEST_F(CdImageTest, DeviceStillOpeningAnswersNotReadyAndThenDoesWhatItWasTold) {
   std::promise<void> spun_up;
   const std::shared_future<void> ready = spun_up.get_future().share();
-  mci_ = std::make_unique<MciInterpreter>(
-      DeviceOpeners{.cd = [ready](AudioOutput& output, Worker& worker) {
-        ready.wait();
-        return CdDevice::Open(output, worker);
-      }});
+  mci_ = SpinningUpUntil(ready);
   EXPECT_EQ(Send("open cdaudio").code, kOk);
   const Exchange kWhileOpening[] = {
       {"status cdaudio mode", kOk, "not ready"},
@@ -171,11 +177,7 @@ TEST_F(CdImageTest, DeviceStillOpeningAnswersNotReadyAndThenDoesWhatItWasTold) {
 TEST_F(CdImageTest, DeviceClosedWhileStillOpeningIsGoneAtOnce) {
   std::promise<void> spun_up;
   const std::shared_future<void> ready = spun_up.get_future().share();
-  mci_ = std::make_unique<MciInterpreter>(
-      DeviceOpeners{.cd = [ready](AudioOutput& output, Worker& worker) {
-        ready.wait();
-        return CdDevice::Open(output, worker);
-      }});
+  mci_ = SpinningUpUntil(ready);
   EXPECT_EQ(Send("open cdaudio").code, kOk);
   std::future<std::int32_t> closed =
       std::async(std::launch::async, [this] { return Send("close cdaudio").code; });
